@@ -1,0 +1,51 @@
+#include "core/ScriptFormat.h"
+#include "core/TextRules.h"
+
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ScriptFormat {
+
+namespace {
+
+constexpr qsizetype maxSections = 1000;
+constexpr qint64 maxSectionSeconds = 3600;
+constexpr qint64 maxTotalSeconds = 86400;
+
+bool hasDistinctIds(const QList<Cue>& cues) {
+    QSet<QUuid> ids;
+    ids.reserve(cues.size());
+    for (const Cue& cue : cues)
+        ids.insert(cue.id);
+    return ids.size() == cues.size();
+}
+
+QString sectionMessage(qsizetype position, QStringView sentence) {
+    return u"Section "_s + QString::number(position) + sentence;
+}
+
+} // namespace
+
+Result<void> validate(const Recording& recording) {
+    if (!TextRules::hasVisibleText(recording.title))
+        return failure(u"Enter a script name."_s);
+    if (recording.cues.isEmpty() || recording.cues.size() > maxSections)
+        return failure(u"Use between 1 and 1,000 sections."_s);
+    if (!hasDistinctIds(recording.cues))
+        return failure(u"Each section must have a unique identifier."_s);
+    qint64 total = 0;
+    for (qsizetype i = 0; i < recording.cues.size(); ++i) {
+        const Cue& cue = recording.cues[i];
+        if (!TextRules::hasVisibleText(cue.title))
+            return failure(sectionMessage(i + 1, u": enter a title."));
+        if (cue.seconds < 1 || cue.seconds > maxSectionSeconds)
+            return failure(sectionMessage(i + 1, u": use 1\u20133,600 seconds."));
+        total += cue.seconds;
+        if (total > maxTotalSeconds)
+            return failure(u"Keep the total script duration within 24 hours."_s);
+    }
+    return {};
+}
+
+} // namespace ScriptFormat
