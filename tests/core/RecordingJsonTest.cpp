@@ -1,0 +1,129 @@
+#include "core/RecordingJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const char* const cueA =
+    R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","title":"One","seconds":10,"script":"Hi\nthere"})";
+
+QByteArray library(const QByteArray& cues, const QByteArray& extra = {}) {
+    return R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"Demo","cues":[)" + cues + "]" + extra +
+           "}]";
+}
+
+QString decodeMessage(const QByteArray& json) {
+    const auto result = RecordingJson::decodeList(json);
+    return result ? QString() : result.error().message;
+}
+
+} // namespace
+
+TEST(RecordingJson, DecodesAndReencodesCompactly) {
+    const auto decoded = RecordingJson::decodeList(library(cueA));
+    ASSERT_TRUE(decoded.has_value()) << decoded.error().message.toStdString();
+    ASSERT_EQ(decoded->size(), 1);
+    const Recording& recording = decoded->first();
+    EXPECT_EQ(recording.title, u"Demo"_s);
+    ASSERT_EQ(recording.cues.size(), 1);
+    EXPECT_EQ(recording.cues[0].seconds, 10);
+    EXPECT_EQ(recording.cues[0].script, u"Hi\nthere"_s);
+
+    const QByteArray encoded = RecordingJson::encodeList(*decoded);
+    EXPECT_FALSE(encoded.contains('\n'));
+    EXPECT_FALSE(encoded.contains(": "));
+    EXPECT_TRUE(encoded.contains(R"("script":"Hi\nthere")"));
+    const auto again = RecordingJson::decodeList(encoded);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, *decoded);
+}
+
+TEST(RecordingJson, AcceptsWhatOnlyValidationRejects) {
+    for (
+        const char* cue : {
+            R"({"id":"3f2504e0-4f89-11d3-9a0c-0305e82c3301","title":"","seconds":0,"script":""})",
+            R"({"script":"x","seconds":100000,"title":"t","id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","extra":[1]})",
+            R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","title":"t","seconds":-5,"script":""})",
+            R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","title":"t","seconds":1e3,"script":""})",
+        })
+        EXPECT_EQ(decodeMessage(library(cue)), QString()) << cue;
+    EXPECT_EQ(decodeMessage("[]"), QString());
+    EXPECT_EQ(decodeMessage(library("")), QString()); // no sections: validation's business
+}
+
+TEST(RecordingJson, WritesIdsInUpperCaseAndDropsUnknownKeys) {
+    const auto decoded = RecordingJson::decodeList(library(
+        R"({"id":"3f2504e0-4f89-11d3-9a0c-0305e82c3301","title":"t","seconds":5,"script":"","note":"x"})",
+        R"(,"colour":"red")"));
+    ASSERT_TRUE(decoded.has_value());
+    const QByteArray encoded = RecordingJson::encodeList(*decoded);
+    EXPECT_TRUE(encoded.contains("3F2504E0-4F89-11D3-9A0C-0305E82C3301"));
+    EXPECT_FALSE(encoded.contains("note"));
+    EXPECT_FALSE(encoded.contains("colour"));
+    EXPECT_EQ(decoded->first().cues[0].id, QUuid::fromString(u"3F2504E0-4F89-11D3-9A0C-0305E82C3301"_s));
+}
+
+TEST(RecordingJson, KeepsLargeSecondsExact) {
+    const auto decoded = RecordingJson::decodeList(library(
+        R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","title":"t","seconds":9007199254740993,"script":""})"));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->first().cues[0].seconds, 9007199254740993LL);
+    EXPECT_TRUE(RecordingJson::encodeList(*decoded).contains("9007199254740993"));
+}
+
+TEST(RecordingJson, EveryViolationFailsTheWholeDocumentAndSaysWhere) {
+    const QByteArray id = R"("id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301")";
+    const struct {
+        QByteArray json;
+        QString message;
+    } cases[] = {
+        {"", u"The library is not valid JSON: "_s},
+        {"[{\"id\":", u"The library is not valid JSON: "_s},
+        {"{}", u"The library is not a JSON list of scripts."_s},
+        {"[1]", u"Script 1 is not a JSON object."_s},
+        {"[" + library(cueA).mid(1, library(cueA).size() - 2) + ",{\"title\":\"x\"}]",
+         u"Script 2 has no \"id\"."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","cues":[]}])", u"Script 1 has no \"title\"."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":null,"cues":[]}])",
+         u"Script 1 has no \"title\"."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"x"}])", u"Script 1 has no \"cues\"."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"x","cues":{}}])",
+         u"Script 1: \"cues\" must be a list of sections."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":7,"cues":[]}])",
+         u"Script 1: \"title\" must be text."_s},
+        {R"([{"id":"{0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D}","title":"x","cues":[]}])",
+         u"Script 1: \"id\" must be a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301."_s},
+        {R"([{"id":"0B5D2B7E5C8A4F559C0E7D7A1A2B3C4D","title":"x","cues":[]}])",
+         u"Script 1: \"id\" must be a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4G","title":"x","cues":[]}])",
+         u"Script 1: \"id\" must be a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301."_s},
+        {library(QByteArray(cueA) + ",[]"), u"Script 1, section 2 is not a JSON object."_s},
+        {library("{" + id + R"(,"title":"t","seconds":10})"), u"Script 1, section 1 has no \"script\"."_s},
+        {library("{" + id + R"(,"title":"t","seconds":10,"script":null})"),
+         u"Script 1, section 1 has no \"script\"."_s},
+        {library(QByteArray(cueA) + ",{" + id + R"(,"title":"t","script":""})"),
+         u"Script 1, section 2 has no \"seconds\"."_s},
+        {library("{" + id + R"(,"title":"t","seconds":10.5,"script":""})"),
+         u"Script 1, section 1: \"seconds\" must be a whole number of seconds."_s},
+        {library("{" + id + R"(,"title":"t","seconds":"10","script":""})"),
+         u"Script 1, section 1: \"seconds\" must be a whole number of seconds."_s},
+        {library("{" + id + R"(,"title":"t","seconds":9223372036854775808,"script":""})"),
+         u"Script 1, section 1: \"seconds\" must be a whole number of seconds."_s},
+        {library("{" + id + R"(,"title":"t","seconds":true,"script":""})"),
+         u"Script 1, section 1: \"seconds\" must be a whole number of seconds."_s},
+        {library("{" + id + R"(,"title":"t","seconds":1E400,"script":""})"),
+         u"The library is not valid JSON: "_s},
+    };
+    for (const auto& c : cases) {
+        const QString message = decodeMessage(c.json);
+        if (c.message.endsWith(u' '))
+            EXPECT_TRUE(message.startsWith(c.message))
+                << c.json.constData() << " -> " << message.toStdString();
+        else
+            EXPECT_EQ(message, c.message) << c.json.constData();
+    }
+}
