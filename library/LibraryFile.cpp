@@ -20,28 +20,38 @@ namespace {
 
 std::filesystem::path fsPath(const QString& path) {
     const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), utf8.size()));
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), utf8.size()));
 }
 
-QString quoted(const QString& path) { return u"\u201c"_s + QDir::toNativeSeparators(path) + u"\u201d"_s; }
+QString quoted(const QString& path) {
+    return u"\u201c"_s + QDir::toNativeSeparators(path) + u"\u201d"_s;
+}
 
-Error fileError(QStringView verb, const QString& path, const QString& reason) {
+Error fileError(QStringView verb, const QString& path, QString reason) {
+    // System texts come with or without a closing full stop; the sentence gets exactly one.
+    while (reason.endsWith(u'.'))
+        reason.chop(1);
     return {u"Could not "_s + verb + u" "_s + quoted(path) + u": "_s + reason + u"."_s};
 }
 
-QString reasonText(const std::error_code& code) { return QString::fromLocal8Bit(code.message()); }
+QString reasonText(const std::error_code& code) {
+    return QString::fromLocal8Bit(code.message());
+}
 
 // Without this, a power cut right after the rename can bring back the old directory entry.
 Result<void> syncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return std::unexpected(fileError(u"sync the folder", folder, reasonText({errno, std::generic_category()})));
+        return std::unexpected(
+            fileError(u"sync the folder", folder, reasonText({errno, std::generic_category()})));
     const int result = ::fsync(fd);
     const int syncErrno = errno;
     ::close(fd);
     if (result != 0)
-        return std::unexpected(fileError(u"sync the folder", folder, reasonText({syncErrno, std::generic_category()})));
+        return std::unexpected(
+            fileError(u"sync the folder", folder, reasonText({syncErrno, std::generic_category()})));
 #else
     Q_UNUSED(folder);
 #endif
@@ -52,7 +62,8 @@ Result<void> syncFolder(const QString& folder) {
 
 bool exists(const QString& path) {
     std::error_code code;
-    return std::filesystem::symlink_status(fsPath(path), code).type() != std::filesystem::file_type::not_found &&
+    return std::filesystem::symlink_status(fsPath(path), code).type() !=
+               std::filesystem::file_type::not_found &&
            !code;
 }
 
@@ -89,10 +100,11 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
         return std::unexpected(fileError(u"write", path, file.errorString()));
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason = written < 0 || file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
-                                         bytes.size());
+        const QString reason =
+            written < 0 || file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
+                      bytes.size());
         file.cancelWriting();
         return std::unexpected(fileError(u"write", path, reason));
     }

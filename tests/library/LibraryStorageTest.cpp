@@ -1,0 +1,240 @@
+#include "library/LibraryStorage.h"
+#include "core/RecordingJson.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString messageOf(const Result<void>& result) {
+    return result ? QString() : result.error().message;
+}
+
+template <typename T>
+QString messageOf(const Result<T>& result) {
+    return result ? QString() : result.error().message;
+}
+
+} // namespace
+
+TEST(LibraryStorage, DefaultPathIsInTheDataFolder) {
+    EXPECT_TRUE(LibraryStorage::defaultPath().endsWith(u"/Pacewell/scripts.json"_s));
+    EXPECT_TRUE(LibraryStorage::defaultPath().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+}
+
+TEST(LibraryStorage, FirstRunGivesTheExampleAndWritesNothing) {
+    TestLibrary library;
+    LibraryStorage storage(library.path());
+    const auto loaded = await(storage.load());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, QList<Recording>{Recording::example()});
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(library.path()).absolutePath()));
+}
+
+TEST(LibraryStorage, WritesCompactlyAndReadsBack) {
+    TestLibrary library;
+    LibraryStorage storage(library.path());
+    const QList<Recording> scripts{makeRecording(3), makeRecording(1, 3600, u"Caf\u00e9 \U0001F3AC"_s)};
+    ASSERT_EQ(messageOf(await(storage.write(scripts))), QString());
+    EXPECT_EQ(library.readBytes(), RecordingJson::encodeList(scripts));
+    EXPECT_FALSE(library.readBytes().contains('\n'));
+    EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s}); // no temporary file left behind
+    EXPECT_EQ(await(storage.load()), scripts);
+
+    ASSERT_EQ(messageOf(await(storage.write({}))), QString());
+    EXPECT_EQ(library.readBytes(), "[]");
+    EXPECT_EQ(await(storage.load()), QList<Recording>{});
+}
+
+TEST(LibraryStorage, RequestsRunOneAtATimeInOrder) {
+    TestLibrary library;
+    LibraryStorage storage(library.path());
+    QList<QFuture<Result<void>>> writes;
+    QList<Recording> scripts;
+    for (int i = 0; i < 20; ++i) {
+        scripts.append(makeRecording(2, 5, u"Take "_s + QString::number(i)));
+        writes.append(storage.write(scripts));
+    }
+    const auto loaded = storage.load();
+    EXPECT_EQ(await(loaded), scripts);
+    for (auto& write : writes)
+        EXPECT_TRUE(write.isFinished());
+}
+
+TEST(LibraryStorage, UnreadableLibrariesFailAndStayByteForByte) {
+    const QByteArray id = R"("id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301")";
+    const struct {
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"", u"The library is not valid JSON: "_s},
+        {"{\"a\":1}", u"The library is not a JSON list of scripts."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"D","cues":[{)" + id +
+             R"(,"title":"t","script":""}]}])",
+         u"Script 1, section 1 has no \"seconds\"."_s},
+        {R"([{"id":"0b5d2b7e-5c8a-4f55-9c0e-7d7a1a2b3c4d","title":"A","cues":[{)" + id +
+             R"(,"title":"t","seconds":1,"script":""}]},{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"B","cues":[]}])",
+         u"The library contains duplicate script identifiers."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"D","cues":[]}])",
+         u"Use between 1 and 1,000 sections."_s},
+        {"\xff\xfe[\x00]\x00", u"The library is not valid JSON: "_s},
+    };
+    for (const auto& c : cases) {
+        TestLibrary library;
+        library.writeBytes(c.bytes);
+        LibraryStorage storage(library.path());
+        const QString message = messageOf(await(storage.load()));
+        EXPECT_TRUE(c.message.endsWith(u' ') ? message.startsWith(c.message) : message == c.message)
+            << c.bytes.constData() << " -> " << message.toStdString();
+        EXPECT_EQ(library.readBytes(), c.bytes);
+        EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
+    }
+}
+
+TEST(LibraryStorage, SomethingOtherThanAFileIsNotRead) {
+    TestLibrary library;
+    QDir().mkpath(library.path()); // a folder where the library should be
+    LibraryStorage storage(library.path());
+    EXPECT_EQ(messageOf(await(storage.load())),
+              u"Could not read \u201c"_s + library.path() + u"\u201d: it is not a regular file."_s);
+
+    TestLibrary fifo;
+    QDir().mkpath(QFileInfo(fifo.path()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo.path()).constData(), 0600), 0);
+    LibraryStorage fifoStorage(fifo.path()); // opening a FIFO would block the worker forever
+    EXPECT_TRUE(messageOf(await(fifoStorage.load())).endsWith(u"it is not a regular file."_s));
+}
+
+TEST(LibraryStorage, InvalidScriptWritesNothingAndCreatesNoFolder) {
+    TestLibrary library;
+    LibraryStorage storage(library.path());
+    Recording invalid = makeRecording(2);
+    invalid.cues[1].seconds = 0;
+    EXPECT_EQ(messageOf(await(storage.write({makeRecording(1), invalid, makeRecording(1)}))),
+              u"Section 2: use 1\u20133,600 seconds."_s);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(library.path()).absolutePath()));
+}
+
+TEST(LibraryStorage, CreatesMissingFoldersAndReportsOnesThatCannotBe) {
+    TestLibrary library;
+    const QString deep = library.folder() + u"/a/b/c/scripts.json"_s;
+    LibraryStorage storage(deep);
+    EXPECT_EQ(messageOf(await(storage.write({makeRecording(1)}))), QString());
+    EXPECT_TRUE(QFileInfo(deep).isFile());
+
+    // A regular file where a folder should be fails even for root.
+    QFile blocker(library.folder() + u"/blocked"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString blocked = library.folder() + u"/blocked/Pacewell/scripts.json"_s;
+    LibraryStorage blockedStorage(blocked);
+    const QString message = messageOf(await(blockedStorage.write({makeRecording(1)})));
+    EXPECT_TRUE(message.startsWith(u"Could not create the folder \u201c"_s + library.folder() +
+                                   u"/blocked/Pacewell\u201d: "_s))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(u"."_s));
+    EXPECT_GT(message.size(), 60);
+}
+
+TEST(LibraryStorage, FailedReplaceKeepsTheOldFileAndSaysWhy) {
+    TestLibrary library;
+    LibraryStorage setup(library.path());
+    ASSERT_EQ(messageOf(await(setup.write({makeRecording(2)}))), QString());
+    const QByteArray old = library.readBytes();
+    const QString folder = QFileInfo(library.path()).absolutePath();
+
+    // Root may write into a read-only folder, so the child drops its privileges first.
+    ::chmod(QFile::encodeName(library.folder()).constData(), 0755);
+    const int status = runInChild([&] {
+        ::chown(QFile::encodeName(folder).constData(), 65534, 65534);
+        ::chown(QFile::encodeName(library.path()).constData(), 65534, 65534);
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 3;
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+        LibraryStorage storage(library.path());
+        auto future = storage.write({makeRecording(5)});
+        future.waitForFinished();
+        const Result<void> result = future.result();
+        if (result)
+            return 1;
+        return result.error().message.startsWith(u"Could not write \u201c"_s + library.path() +
+                                                 u"\u201d: "_s) &&
+                       result.error().message.contains(u"ermission"_s)
+                   ? 0
+                   : 2;
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(library.readBytes(), old);
+    EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
+}
+
+TEST(LibraryStorage, ShortWriteOnAFullDiskKeepsTheOldFile) {
+    TestLibrary library;
+    LibraryStorage setup(library.path());
+    ASSERT_EQ(messageOf(await(setup.write({makeRecording(1)}))), QString());
+    const QByteArray old = library.readBytes();
+
+    // A file-size limit makes write() stop short, as a full disk does.
+    const int status = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LibraryStorage storage(library.path());
+        auto future = storage.write({makeRecording(500)});
+        future.waitForFinished();
+        const Result<void> result = future.result();
+        return !result && result.error().message.startsWith(u"Could not write \u201c"_s) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(library.readBytes(), old);
+    EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
+}
+
+TEST(LibraryStorage, RecoverKeepsAnExactCopyAndStartsFresh) {
+    TestLibrary library;
+    const QByteArray broken = "[{\"id\": truncated \xc3\x28 \x00 bytes";
+    library.writeBytes(broken);
+    LibraryStorage storage(library.path());
+    ASSERT_FALSE(await(storage.load()).has_value());
+
+    const auto first = await(storage.recover());
+    ASSERT_TRUE(first.has_value()) << first.error().message.toStdString();
+    const QRegularExpression name(
+        u"^scripts-unreadable-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.json$"_s);
+    EXPECT_TRUE(name.match(QFileInfo(*first).fileName()).hasMatch()) << first->toStdString();
+    EXPECT_EQ(QFileInfo(*first).absolutePath(), QFileInfo(library.path()).absolutePath());
+    QFile backup(*first);
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), broken);
+    EXPECT_EQ(await(storage.load()), QList<Recording>{Recording::example()});
+
+    const auto second = await(storage.recover());
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(library.files().size(), 3);
+}
+
+TEST(LibraryStorage, RecoverWithoutALibraryFileChangesNothing) {
+    TestLibrary library;
+    library.writeBytes("not json");
+    LibraryStorage storage(library.path());
+    ASSERT_TRUE(QFile::remove(library.path())); // vanished in the meantime
+    const QString message = messageOf(await(storage.recover()));
+    EXPECT_TRUE(message.startsWith(u"Could not read \u201c"_s + library.path() + u"\u201d: "_s))
+        << message.toStdString();
+    EXPECT_EQ(library.files(), QStringList{});
+}
