@@ -58,8 +58,8 @@ Result<void> writeFile(const QString& path, const QList<Recording>& recordings) 
 }
 
 QString backupPath(const QString& path) {
-    const QString name = u"scripts-unreadable-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
-                         u".json"_s;
+    const QString name =
+        u"scripts-unreadable-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".json"_s;
     return QFileInfo(path).absoluteDir().filePath(name);
 }
 
@@ -87,15 +87,19 @@ LibraryStorage::LibraryStorage(QString path)
 
 LibraryStorage::~LibraryStorage() {
     // Quitting from inside the queue lets every request asked for before this point finish first.
-    QMetaObject::invokeMethod(m_context.get(), [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context.get(), [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     m_thread->wait();
 }
 
 QString LibraryStorage::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Pacewell/scripts.json"_s;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           u"/Pacewell/scripts.json"_s;
 }
 
-QString LibraryStorage::path() const { return m_path; }
+QString LibraryStorage::path() const {
+    return m_path;
+}
 
 template <typename T, typename Work>
 QFuture<T> LibraryStorage::submit(Work work) {
