@@ -1,8 +1,6 @@
 #include "core/RecordingJson.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
+#include "core/JsonCursor.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,14 +8,78 @@ namespace RecordingJson {
 
 namespace {
 
-QString uuidText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+// ---- Encoding: written straight into bytes, which is several times faster than building a QJsonDocument.
 
-QJsonObject encodeCue(const Cue& cue) {
-    return QJsonObject{{u"id"_s, uuidText(cue.id)},
-                       {u"title"_s, cue.title},
-                       {u"seconds"_s, cue.seconds},
-                       {u"script"_s, cue.script}};
+void appendString(QByteArray& out, const QString& text) {
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.constData() + run, i - run);
+        run = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    out.append(utf8.constData() + run, utf8.size() - run);
+    out += '"';
 }
+
+void appendId(QByteArray& out, const QUuid& id) {
+    out += '"';
+    out += id.toByteArray(QUuid::WithoutBraces).toUpper();
+    out += '"';
+}
+
+void appendCue(QByteArray& out, const Cue& cue) {
+    out += "{\"id\":";
+    appendId(out, cue.id);
+    out += ",\"title\":";
+    appendString(out, cue.title);
+    out += ",\"seconds\":";
+    out += QByteArray::number(cue.seconds);
+    out += ",\"script\":";
+    appendString(out, cue.script);
+    out += '}';
+}
+
+void appendRecording(QByteArray& out, const Recording& recording) {
+    out += "{\"id\":";
+    appendId(out, recording.id);
+    out += ",\"title\":";
+    appendString(out, recording.title);
+    out += ",\"cues\":[";
+    for (qsizetype i = 0; i < recording.cues.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendCue(out, recording.cues[i]);
+    }
+    out += "]}";
+}
+
+// ---- Decoding: reads the expected shape token by token, so no document tree is built in between.
 
 // Where a value sits in the document, for messages: "Script 2" or "Script 2, section 5".
 class Place {
@@ -36,6 +98,10 @@ private:
     QString m_text;
 };
 
+constexpr QStringView uuidExpected = u"a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301";
+constexpr QStringView textExpected = u"text";
+constexpr QStringView secondsExpected = u"a whole number of seconds";
+
 bool isUuidText(QStringView text) {
     if (text.size() != 36)
         return false;
@@ -49,125 +115,233 @@ bool isUuidText(QStringView text) {
     return true;
 }
 
-Result<QJsonValue> field(const QJsonObject& object, QLatin1StringView key, const Place& place) {
-    const auto it = object.constFind(key);
-    if (it == object.constEnd() || it->isNull() || it->isUndefined())
-        return std::unexpected(place.missing(key));
-    return *it;
+// One key of an object as it was read: absent or null, of the wrong kind, or present.
+template <typename T>
+struct Slot {
+    enum { Missing, WrongType, Present } state = Missing;
+    T value{};
+};
+
+class Decoder {
+public:
+    explicit Decoder(QByteArrayView json) : m_cursor(json) {}
+
+    Result<QList<Recording>> list();
+
+private:
+    Result<Recording> recording(const Place& place);
+    Result<Cue> cue(const Place& place);
+    Result<QList<Cue>> cues(const Place& place);
+    // Reads the keys of an object, handing each to `field`, which reads or skips its value.
+    template <typename Field>
+    bool object(Field field);
+    void readText(Slot<QString>& slot);
+    void readId(Slot<QUuid>& slot);
+    void readSeconds(Slot<qint64>& slot);
+    template <typename T>
+    std::optional<Error> check(const Slot<T>& slot, const Place& place, QLatin1StringView key,
+                               QStringView expected);
+    std::unexpected<Error> syntaxFailure() const { return std::unexpected(Error{m_cursor.errorMessage()}); }
+
+    JsonCursor m_cursor;
+};
+
+template <typename Field>
+bool Decoder::object(Field field) {
+    if (!m_cursor.expect('{'))
+        return false;
+    if (m_cursor.take('}'))
+        return true;
+    do {
+        const std::optional<QString> key = m_cursor.string();
+        if (!key || !m_cursor.expect(':') || !field(*key))
+            return false;
+    } while (m_cursor.take(','));
+    return m_cursor.expect('}');
 }
 
-Result<QString> textField(const QJsonObject& object, QLatin1StringView key, const Place& place) {
-    auto value = field(object, key, place);
-    if (!value)
-        return std::unexpected(value.error());
-    if (!value->isString())
-        return std::unexpected(place.wrongType(key, u"text"));
-    return value->toString();
-}
-
-Result<QUuid> idField(const QJsonObject& object, const Place& place) {
-    const auto key = "id"_L1;
-    auto value = field(object, key, place);
-    if (!value)
-        return std::unexpected(value.error());
-    const QString text = value->toString();
-    if (!value->isString() || !isUuidText(text))
-        return std::unexpected(place.wrongType(key, u"a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301"));
-    return QUuid::fromString(text);
-}
-
-Result<qint64> secondsField(const QJsonObject& object, const Place& place) {
-    const auto key = "seconds"_L1;
-    auto value = field(object, key, place);
-    if (!value)
-        return std::unexpected(value.error());
-    // toInteger() falls back to its default for anything that is not a whole 64-bit number,
-    // so two different defaults agree only on a real integer.
-    const qint64 low = value->toInteger(0);
-    if (!value->isDouble() || low != value->toInteger(1))
-        return std::unexpected(place.wrongType(key, u"a whole number of seconds"));
-    return low;
-}
-
-Result<Cue> decodeCue(const QJsonValue& value, const Place& place) {
-    if (!value.isObject())
-        return std::unexpected(place.notObject());
-    const QJsonObject object = value.toObject();
-    auto id = idField(object, place);
-    if (!id)
-        return std::unexpected(id.error());
-    auto title = textField(object, "title"_L1, place);
-    if (!title)
-        return std::unexpected(title.error());
-    auto seconds = secondsField(object, place);
-    if (!seconds)
-        return std::unexpected(seconds.error());
-    auto script = textField(object, "script"_L1, place);
-    if (!script)
-        return std::unexpected(script.error());
-    return Cue{*id, *title, *seconds, *script};
-}
-
-Result<Recording> decodeRecording(const QJsonValue& value, const Place& place) {
-    if (!value.isObject())
-        return std::unexpected(place.notObject());
-    const QJsonObject object = value.toObject();
-    auto id = idField(object, place);
-    if (!id)
-        return std::unexpected(id.error());
-    auto title = textField(object, "title"_L1, place);
-    if (!title)
-        return std::unexpected(title.error());
-    auto cuesValue = field(object, "cues"_L1, place);
-    if (!cuesValue)
-        return std::unexpected(cuesValue.error());
-    if (!cuesValue->isArray())
-        return std::unexpected(place.wrongType("cues"_L1, u"a list of sections"));
-    const QJsonArray array = cuesValue->toArray();
-    Recording recording{*id, *title, {}};
-    recording.cues.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        auto cue = decodeCue(array[i], place.section(i));
-        if (!cue)
-            return std::unexpected(cue.error());
-        recording.cues.append(std::move(*cue));
+void Decoder::readText(Slot<QString>& slot) {
+    const auto kind = m_cursor.peekKind();
+    if (kind == JsonCursor::Kind::String) {
+        if (auto text = m_cursor.string()) {
+            slot.value = std::move(*text);
+            slot.state = Slot<QString>::Present;
+        }
+        return;
     }
-    return recording;
+    slot.state = kind == JsonCursor::Kind::Null ? Slot<QString>::Missing : Slot<QString>::WrongType;
+    m_cursor.skipValue();
+}
+
+void Decoder::readId(Slot<QUuid>& slot) {
+    if (m_cursor.peekKind() != JsonCursor::Kind::String) {
+        slot.state =
+            m_cursor.peekKind() == JsonCursor::Kind::Null ? Slot<QUuid>::Missing : Slot<QUuid>::WrongType;
+        m_cursor.skipValue();
+        return;
+    }
+    const std::optional<QString> text = m_cursor.string();
+    if (!text)
+        return;
+    slot.state = isUuidText(*text) ? Slot<QUuid>::Present : Slot<QUuid>::WrongType;
+    slot.value = QUuid::fromString(*text);
+}
+
+void Decoder::readSeconds(Slot<qint64>& slot) {
+    const auto kind = m_cursor.peekKind();
+    if (kind != JsonCursor::Kind::Number) {
+        slot.state = kind == JsonCursor::Kind::Null ? Slot<qint64>::Missing : Slot<qint64>::WrongType;
+        m_cursor.skipValue();
+        return;
+    }
+    const auto number = m_cursor.integer();
+    if (!number)
+        return;
+    slot.state = number->has_value() ? Slot<qint64>::Present : Slot<qint64>::WrongType;
+    slot.value = number->value_or(0);
+}
+
+template <typename T>
+std::optional<Error> Decoder::check(const Slot<T>& slot, const Place& place, QLatin1StringView key,
+                                    QStringView expected) {
+    if (slot.state == Slot<T>::Missing)
+        return place.missing(key);
+    if (slot.state == Slot<T>::WrongType)
+        return place.wrongType(key, expected);
+    return std::nullopt;
+}
+
+Result<Cue> Decoder::cue(const Place& place) {
+    if (m_cursor.peekKind() != JsonCursor::Kind::Object)
+        return std::unexpected(place.notObject());
+    Slot<QUuid> id;
+    Slot<QString> title, script;
+    Slot<qint64> seconds;
+    const bool read = object([&](const QString& key) {
+        if (key == u"id"_s)
+            readId(id);
+        else if (key == u"title"_s)
+            readText(title);
+        else if (key == u"seconds"_s)
+            readSeconds(seconds);
+        else if (key == u"script"_s)
+            readText(script);
+        else
+            m_cursor.skipValue();
+        return !m_cursor.failed();
+    });
+    if (!read)
+        return syntaxFailure();
+    if (auto error = check(id, place, "id"_L1, uuidExpected))
+        return std::unexpected(*error);
+    if (auto error = check(title, place, "title"_L1, textExpected))
+        return std::unexpected(*error);
+    if (auto error = check(seconds, place, "seconds"_L1, secondsExpected))
+        return std::unexpected(*error);
+    if (auto error = check(script, place, "script"_L1, textExpected))
+        return std::unexpected(*error);
+    return Cue{id.value, std::move(title.value), seconds.value, std::move(script.value)};
+}
+
+Result<QList<Cue>> Decoder::cues(const Place& place) {
+    QList<Cue> list;
+    if (!m_cursor.expect('['))
+        return syntaxFailure();
+    if (m_cursor.take(']'))
+        return list;
+    do {
+        auto next = cue(place.section(list.size()));
+        if (!next)
+            return std::unexpected(next.error());
+        list.append(std::move(*next));
+    } while (m_cursor.take(','));
+    if (!m_cursor.expect(']'))
+        return syntaxFailure();
+    return list;
+}
+
+Result<Recording> Decoder::recording(const Place& place) {
+    if (m_cursor.peekKind() != JsonCursor::Kind::Object)
+        return std::unexpected(place.notObject());
+    Slot<QUuid> id;
+    Slot<QString> title;
+    Slot<QList<Cue>> sections;
+    std::optional<Error> sectionError;
+    const bool read = object([&](const QString& key) {
+        if (key == u"id"_s) {
+            readId(id);
+        } else if (key == u"title"_s) {
+            readText(title);
+        } else if (key == u"cues"_s && m_cursor.peekKind() == JsonCursor::Kind::Array) {
+            auto list = cues(place);
+            if (!list) {
+                sectionError = list.error();
+                return false;
+            }
+            sections.value = std::move(*list);
+            sections.state = Slot<QList<Cue>>::Present;
+        } else if (key == u"cues"_s) {
+            sections.state = m_cursor.peekKind() == JsonCursor::Kind::Null ? Slot<QList<Cue>>::Missing
+                                                                           : Slot<QList<Cue>>::WrongType;
+            m_cursor.skipValue();
+        } else {
+            m_cursor.skipValue();
+        }
+        return !m_cursor.failed();
+    });
+    if (sectionError)
+        return std::unexpected(*sectionError);
+    if (!read)
+        return syntaxFailure();
+    if (auto error = check(id, place, "id"_L1, uuidExpected))
+        return std::unexpected(*error);
+    if (auto error = check(title, place, "title"_L1, textExpected))
+        return std::unexpected(*error);
+    if (auto error = check(sections, place, "cues"_L1, u"a list of sections"))
+        return std::unexpected(*error);
+    return Recording{id.value, std::move(title.value), std::move(sections.value)};
+}
+
+Result<QList<Recording>> Decoder::list() {
+    if (m_cursor.peekKind() != JsonCursor::Kind::Array)
+        return failure(u"The library is not a JSON list of scripts."_s);
+    m_cursor.expect('[');
+    QList<Recording> recordings;
+    if (!m_cursor.take(']')) {
+        do {
+            auto next = recording(Place(recordings.size()));
+            if (!next)
+                return std::unexpected(next.error());
+            recordings.append(std::move(*next));
+        } while (m_cursor.take(','));
+        if (!m_cursor.expect(']'))
+            return syntaxFailure();
+    }
+    if (!m_cursor.atEnd())
+        return failure(u"The library is not a JSON list of scripts."_s);
+    return recordings;
 }
 
 } // namespace
 
-QJsonObject encode(const Recording& recording) {
-    QJsonArray cues;
-    for (const Cue& cue : recording.cues)
-        cues.append(encodeCue(cue));
-    return QJsonObject{{u"id"_s, uuidText(recording.id)}, {u"title"_s, recording.title}, {u"cues"_s, cues}};
-}
-
 QByteArray encodeList(const QList<Recording>& recordings) {
-    QJsonArray array;
-    for (const Recording& recording : recordings)
-        array.append(encode(recording));
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+    QByteArray out;
+    out += '[';
+    for (qsizetype i = 0; i < recordings.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendRecording(out, recordings[i]);
+    }
+    out += ']';
+    return out;
 }
 
-Result<QList<Recording>> decodeList(const QByteArray& json) {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return failure(u"The library is not valid JSON: "_s + parseError.errorString() + u" at byte "_s +
-                       QString::number(parseError.offset) + u"."_s);
-    if (!document.isArray())
-        return failure(u"The library is not a JSON list of scripts."_s);
-    const QJsonArray array = document.array();
-    QList<Recording> recordings;
-    recordings.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        auto recording = decodeRecording(array[i], Place(i));
-        if (!recording)
-            return std::unexpected(recording.error());
-        recordings.append(std::move(*recording));
-    }
+Result<QList<Recording>> decodeList(QByteArrayView json) {
+    auto recordings = Decoder(json).list();
+    // A syntax error anywhere in the document is the more useful report than a shape problem before it.
+    if (!recordings)
+        if (auto syntax = JsonCursor::syntaxError(json))
+            return failure(*syntax);
     return recordings;
 }
 

@@ -67,6 +67,25 @@ TEST(RecordingJson, WritesIdsInUpperCaseAndDropsUnknownKeys) {
     EXPECT_EQ(decoded->first().cues[0].id, QUuid::fromString(u"3F2504E0-4F89-11D3-9A0C-0305E82C3301"_s));
 }
 
+TEST(RecordingJson, ReadsEscapesAndAnyWhitespaceOrKeyOrder) {
+    const QByteArray json =
+        " [ {\"cues\" : [ {\"script\":\"a\\\"b\\\\c\\/d\\u00e9\\ud83c\\udfac\\n\\t\\r\\b\\f\", "
+        "\"seconds\" : 1.0e1 , \"title\":\"Caf\xc3\xa9 \xf0\x9f\x8e\xac\",\r\n\t"
+        "\"id\":\"3F2504E0-4F89-11D3-9A0C-0305E82C3301\", \"x\": {\"y\": [true, false, null, -0.5e-3]}} ],"
+        "\"title\":\"T\",\"id\":\"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D\"} ] ";
+    const auto decoded = RecordingJson::decodeList(json);
+    ASSERT_TRUE(decoded.has_value()) << decoded.error().message.toStdString();
+    const Cue& cue = decoded->first().cues.first();
+    EXPECT_EQ(cue.script, u"a\"b\\c/d\u00e9\U0001F3AC\n\t\r\b\f"_s);
+    EXPECT_EQ(cue.title, u"Caf\u00e9 \U0001F3AC"_s);
+    EXPECT_EQ(cue.seconds, 10);
+
+    // Whatever was read is written back so that it reads the same again.
+    const auto again = RecordingJson::decodeList(RecordingJson::encodeList(*decoded));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, *decoded);
+}
+
 TEST(RecordingJson, KeepsLargeSecondsExact) {
     const auto decoded = RecordingJson::decodeList(library(
         R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","title":"t","seconds":9007199254740993,"script":""})"));
@@ -116,7 +135,26 @@ TEST(RecordingJson, EveryViolationFailsTheWholeDocumentAndSaysWhere) {
         {library("{" + id + R"(,"title":"t","seconds":true,"script":""})"),
          u"Script 1, section 1: \"seconds\" must be a whole number of seconds."_s},
         {library("{" + id + R"(,"title":"t","seconds":1E400,"script":""})"),
+         u"Script 1, section 1: \"seconds\" must be a whole number of seconds."_s},
+        {library("{" + id + R"(,"title":"t","seconds":01,"script":""})"),
          u"The library is not valid JSON: "_s},
+        {library("{" + id + R"(,"title":"t\x","seconds":1,"script":""})"),
+         u"The library is not valid JSON: invalid escape in a string at byte "_s},
+        {library("{" + id + ",\"title\":\"a\tb\",\"seconds\":1,\"script\":\"\"}"),
+         u"The library is not valid JSON: a control character inside a string at byte "_s},
+        {library("{" + id + ",\"title\":\"\xc3\x28\",\"seconds\":1,\"script\":\"\"}"),
+         u"The library is not valid JSON: a string is not valid UTF-8 at byte "_s},
+        {library("{" + id + ",\"title\":\"\xed\xa0\x80\",\"seconds\":1,\"script\":\"\"}"),
+         u"The library is not valid JSON: a string is not valid UTF-8 at byte "_s},
+        {"[] []", u"The library is not valid JSON: unexpected text after the end at byte 3."_s},
+        {"\xef\xbb\xbf[]", u"The library is not valid JSON: unexpected character at byte 0."_s},
+        {"[" + QByteArray(300, '['), u"The library is not valid JSON: "_s},
+        {library(QByteArray(cueA))
+             .replace("\"Demo\"", QByteArray("\"Demo\",\"deep\":" + QByteArray(300, '[') + QByteArray(300, ']'))),
+         u"The library is not valid JSON: values are nested too deeply at byte "_s},
+        // A syntax error later in the file is reported rather than an earlier shape problem.
+        {R"([{"title":"x","cues":[]},{"id":)",
+         u"The library is not valid JSON: the text ends too early at byte 31."_s},
     };
     for (const auto& c : cases) {
         const QString message = decodeMessage(c.json);
