@@ -13,4 +13,6 @@ template <typename T>
 using Result = std::expected<T, Error>;
 
 // Shorthand for returning a failure.
-inline std::unexpected<Error> failure(QString message) { return std::unexpected(Error{std::move(message)}); }
+inline std::unexpected<Error> failure(QString message) {
+    return std::unexpected(Error{std::move(message)});
+}

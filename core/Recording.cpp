@@ -15,7 +15,8 @@ Recording makeExample() {
         QString script;
     } rows[] = {
         {u"Launch"_s, 10, u"Tap the icon; the empty diary appears."_s},
-        {u"First entry"_s, 25, u"Record one for 12 days ago, with a note. Show that future dates are greyed out."_s},
+        {u"First entry"_s, 25,
+         u"Record one for 12 days ago, with a note. Show that future dates are greyed out."_s},
         {u"Short history"_s, 20, u"The dashboard says the diary hasn\u2019t been in use for 30 days yet."_s},
         {u"More entries"_s, 30, u"Add entries for 4 days ago and 40 days ago."_s},
         {u"Dashboard again"_s, 15, u"30 days is now complete; then the monthly totals."_s},
@@ -40,7 +41,8 @@ const Recording& Recording::example() {
 }
 
 bool operator==(const Cue& a, const Cue& b) {
-    return a.id == b.id && sameText(a.title, b.title) && a.seconds == b.seconds && sameText(a.script, b.script);
+    return a.id == b.id && sameText(a.title, b.title) && a.seconds == b.seconds &&
+           sameText(a.script, b.script);
 }
 
 bool operator==(const Recording& a, const Recording& b) {
