@@ -1,0 +1,172 @@
+#include "library/LibraryModel.h"
+
+#include "core/ScriptFormat.h"
+#include "library/UndoManager.h"
+
+#include <QPointer>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::optional<QUuid> firstId(const QList<Recording>& list) {
+    if (list.isEmpty())
+        return std::nullopt;
+    return list.constFirst().id;
+}
+
+QFuture<Result<void>> readyFailure(const Error& error) {
+    return QtFuture::makeReadyFuture(Result<void>(std::unexpected(error)));
+}
+
+} // namespace
+
+LibraryModel::LibraryModel(const QString& path, std::function<void()> rewind, QObject* parent)
+    : QObject(parent), m_storage(path), m_rewind(std::move(rewind)) {}
+
+void LibraryModel::clearError() {
+    setError(std::nullopt);
+}
+
+const Recording* LibraryModel::recording() const {
+    const qsizetype position = m_selected ? positionOf(*m_selected) : -1;
+    return position < 0 ? nullptr : &m_recordings.at(position);
+}
+
+QFuture<void> LibraryModel::load() {
+    // Marked before the first hand-off, so a second call made meanwhile reads nothing.
+    if (m_loadStarted)
+        return QtFuture::makeReadyFuture();
+    m_loadStarted = true;
+    return m_storage.load().then(this, [this](Result<QList<Recording>> loaded) {
+        if (loaded) {
+            const std::optional<QUuid> first = firstId(*loaded);
+            show(std::move(*loaded), first);
+        } else {
+            update(m_needsRecovery, true, &LibraryModel::needsRecoveryChanged);
+            setError(u"Could not read saved scripts. Your original file has been kept. "_s +
+                     loaded.error().message);
+        }
+        update(m_loading, false, &LibraryModel::loadingChanged);
+    });
+}
+
+QFuture<void> LibraryModel::recover() {
+    if (!m_needsRecovery || m_saving)
+        return QtFuture::makeReadyFuture();
+    setSaving(true);
+    return m_storage.recover().then(this, [this](Result<QString> backup) {
+        if (backup) {
+            show({Recording::example()}, Recording::example().id);
+            update(m_needsRecovery, false, &LibraryModel::needsRecoveryChanged);
+            update(m_notice,
+                   std::optional<QString>(u"A new library is ready. Your original file is preserved at "_s +
+                                          *backup + u"."_s),
+                   &LibraryModel::noticeChanged);
+            setError(std::nullopt);
+        } else {
+            setError(u"Recovery failed. The original library has not been discarded. "_s +
+                     backup.error().message);
+        }
+        setSaving(false);
+    });
+}
+
+void LibraryModel::choose(const QUuid& id) {
+    if (m_saving)
+        return;
+    update(m_selected, std::optional(id), &LibraryModel::selectedChanged);
+    m_rewind();
+}
+
+QFuture<Result<void>> LibraryModel::upsert(const Recording& recording) {
+    if (auto valid = ScriptFormat::validate(recording); !valid)
+        return readyFailure(valid.error());
+    QList<Recording> list = m_recordings;
+    if (const qsizetype position = positionOf(recording.id); position >= 0)
+        list[position] = recording;
+    else
+        list.append(recording);
+    return commit(std::move(list), recording.id);
+}
+
+QFuture<void> LibraryModel::deleteScript(UndoManager* undoManager) {
+    const qsizetype position = m_selected ? positionOf(*m_selected) : -1;
+    if (position < 0)
+        return QtFuture::makeReadyFuture();
+    const Recording kept = m_recordings.at(position);
+    QList<Recording> list = m_recordings;
+    list.removeIf([&](const Recording& recording) { return recording.id == kept.id; });
+    const std::optional<QUuid> first = firstId(list);
+    return commit(std::move(list), first).then(this, [this, kept, position, undoManager](Result<void> done) {
+        if (done)
+            registerRestore(kept, position, undoManager);
+        else
+            setError(u"Could not delete the script. "_s + done.error().message);
+    });
+}
+
+QFuture<Result<void>> LibraryModel::commit(QList<Recording> list, std::optional<QUuid> selection) {
+    if (!canEdit())
+        return readyFailure(Error{u"Wait for the library to finish loading or saving. "_s
+                                  u"Recover an unreadable library before editing."_s});
+    setSaving(true);
+    return m_storage.write(list).then(this, [this, list, selection](Result<void> written) {
+        if (written)
+            show(list, selection);
+        setSaving(false);
+        return written;
+    });
+}
+
+void LibraryModel::show(QList<Recording> list, std::optional<QUuid> selection) {
+    update(m_recordings, std::move(list), &LibraryModel::recordingsChanged);
+    update(m_selected, selection, &LibraryModel::selectedChanged);
+    m_rewind();
+}
+
+void LibraryModel::registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
+    if (!undoManager)
+        return;
+    undoManager->registerUndo(tr("Delete script"), [model = QPointer(this), recording, position] {
+        // Undo returns at once; the restoration writes the file as a step of its own.
+        if (model)
+            QMetaObject::invokeMethod(
+                model, [model, recording, position] { model->restore(recording, position); },
+                Qt::QueuedConnection);
+    });
+}
+
+void LibraryModel::restore(const Recording& recording, qsizetype position) {
+    if (positionOf(recording.id) >= 0)
+        return;
+    QList<Recording> list = m_recordings;
+    list.insert(std::min(position, list.size()), recording);
+    commit(std::move(list), recording.id).then(this, [this](Result<void> done) {
+        if (!done)
+            setError(u"Could not undo deletion. "_s + done.error().message);
+    });
+}
+
+qsizetype LibraryModel::positionOf(const QUuid& id) const {
+    const auto found = std::find_if(m_recordings.cbegin(), m_recordings.cend(),
+                                    [&](const Recording& recording) { return recording.id == id; });
+    return found == m_recordings.cend() ? -1 : found - m_recordings.cbegin();
+}
+
+template <typename T>
+void LibraryModel::update(T& field, T value, void (LibraryModel::*changed)()) {
+    if (field == value)
+        return;
+    field = std::move(value);
+    Q_EMIT(this->*changed)();
+}
+
+void LibraryModel::setError(std::optional<QString> error) {
+    update(m_error, std::move(error), &LibraryModel::errorChanged);
+}
+
+void LibraryModel::setSaving(bool saving) {
+    update(m_saving, saving, &LibraryModel::savingChanged);
+}

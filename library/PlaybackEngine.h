@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Recording.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Plays one script section by section against a deadline on a monotonic clock, so that late or missed
+// ticks never make a section longer or shorter. The script is passed to each call (nullptr when none is
+// selected). Each operation changes the state as one step, then signals every property that changed.
+class PlaybackEngine : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PlaybackEngine(std::function<double()> now, QObject* parent = nullptr);
+
+    int index() const { return m_state.index; }
+    double remaining() const { return m_state.remaining; }
+    bool running() const { return m_state.running; }
+    bool finished() const { return m_state.finished; }
+    bool started() const { return m_state.started; }
+    bool waiting() const { return m_state.waiting; }
+    bool autoAdvance() const { return m_state.autoAdvance; }
+    void setAutoAdvance(bool autoAdvance);
+
+    const Cue* cue(const Recording* recording) const;
+    const Cue* nextCue(const Recording* recording) const;
+    qint64 total(const Recording* recording) const;
+    double elapsed(const Recording* recording) const;
+    // The state's name, leaving out the library's loading.
+    QString stateLabel() const;
+    QString actionLabel(const Recording* recording) const;
+    bool isCountdown(const Recording* recording) const;
+    bool dotActive(const Recording* recording, int dot) const;
+
+    void tick(const Recording* recording);
+    void toggle(const Recording* recording);
+    void pause(const Recording* recording);
+    void jump(const Recording* recording, int i);
+    void reset(const Recording* recording);
+
+Q_SIGNALS:
+    void indexChanged();
+    void remainingChanged();
+    void runningChanged();
+    void finishedChanged();
+    void startedChanged();
+    void waitingChanged();
+    void autoAdvanceChanged();
+
+private:
+    struct State {
+        int index = 0;
+        double remaining = 0;
+        bool running = false;
+        bool finished = false;
+        bool started = false;
+        bool waiting = false;
+        bool autoAdvance = true;
+    };
+
+    // Runs `step` on the state, then signals what it changed.
+    template <typename Step>
+    void change(Step step);
+    void publish(const State& before);
+    // The current section's countdown window in seconds while its countdown shows.
+    std::optional<double> countdownWindow(const Recording* recording) const;
+
+    void advance(const Recording& recording);
+    void stop();
+    void start();
+    void rewind(const Recording* recording, int i);
+
+    std::function<double()> m_now;
+    State m_state;
+    std::optional<double> m_deadline; // present exactly while running
+};

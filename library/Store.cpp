@@ -1,0 +1,185 @@
+#include "library/Store.h"
+
+#include "library/LibraryModel.h"
+#include "library/LibraryStorage.h"
+#include "library/MonotonicClock.h"
+#include "library/PlaybackEngine.h"
+#include "library/Ticker.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+Store::Store(std::optional<QString> url, bool startTicker, std::function<double()> now, QObject* parent)
+    : QObject(parent), m_library(std::make_unique<LibraryModel>(url.value_or(LibraryStorage::defaultPath()),
+                                                                [this] { reset(); })),
+      m_playback(std::make_unique<PlaybackEngine>(now ? std::move(now) : &MonotonicClock::now)) {
+    forwardSignals();
+    if (startTicker)
+        m_ticker = std::make_unique<Ticker>(this, [this] { tick(); });
+}
+
+Store::~Store() = default;
+
+void Store::forwardSignals() {
+    const LibraryModel* library = m_library.get();
+    connect(library, &LibraryModel::recordingsChanged, this, &Store::recordingsChanged);
+    connect(library, &LibraryModel::selectedChanged, this, &Store::selectedChanged);
+    connect(library, &LibraryModel::loadingChanged, this, &Store::loadingChanged);
+    connect(library, &LibraryModel::savingChanged, this, &Store::savingChanged);
+    connect(library, &LibraryModel::needsRecoveryChanged, this, &Store::needsRecoveryChanged);
+    connect(library, &LibraryModel::errorChanged, this, &Store::errorChanged);
+    connect(library, &LibraryModel::noticeChanged, this, &Store::noticeChanged);
+    const PlaybackEngine* playback = m_playback.get();
+    connect(playback, &PlaybackEngine::indexChanged, this, &Store::indexChanged);
+    connect(playback, &PlaybackEngine::remainingChanged, this, &Store::remainingChanged);
+    connect(playback, &PlaybackEngine::runningChanged, this, &Store::runningChanged);
+    connect(playback, &PlaybackEngine::finishedChanged, this, &Store::finishedChanged);
+    connect(playback, &PlaybackEngine::startedChanged, this, &Store::startedChanged);
+    connect(playback, &PlaybackEngine::waitingChanged, this, &Store::waitingChanged);
+    connect(playback, &PlaybackEngine::autoAdvanceChanged, this, &Store::autoAdvanceChanged);
+}
+
+QList<Recording> Store::recordings() const {
+    return m_library->recordings();
+}
+
+std::optional<QUuid> Store::selected() const {
+    return m_library->selected();
+}
+
+bool Store::loading() const {
+    return m_library->loading();
+}
+
+bool Store::saving() const {
+    return m_library->saving();
+}
+
+bool Store::needsRecovery() const {
+    return m_library->needsRecovery();
+}
+
+bool Store::canEdit() const {
+    return m_library->canEdit();
+}
+
+std::optional<QString> Store::error() const {
+    return m_library->error();
+}
+
+std::optional<QString> Store::notice() const {
+    return m_library->notice();
+}
+
+void Store::clearError() {
+    m_library->clearError();
+}
+
+const Recording* Store::recording() const {
+    return m_library->recording();
+}
+
+QFuture<void> Store::load() {
+    return m_library->load();
+}
+
+QFuture<void> Store::recover() {
+    return m_library->recover();
+}
+
+void Store::choose(const QUuid& id) {
+    m_library->choose(id);
+}
+
+QFuture<Result<void>> Store::upsert(const Recording& recording) {
+    return m_library->upsert(recording);
+}
+
+QFuture<void> Store::deleteScript(UndoManager* undoManager) {
+    return m_library->deleteScript(undoManager);
+}
+
+int Store::index() const {
+    return m_playback->index();
+}
+
+double Store::remaining() const {
+    return m_playback->remaining();
+}
+
+bool Store::running() const {
+    return m_playback->running();
+}
+
+bool Store::finished() const {
+    return m_playback->finished();
+}
+
+bool Store::started() const {
+    return m_playback->started();
+}
+
+bool Store::waiting() const {
+    return m_playback->waiting();
+}
+
+bool Store::autoAdvance() const {
+    return m_playback->autoAdvance();
+}
+
+void Store::setAutoAdvance(bool autoAdvance) {
+    m_playback->setAutoAdvance(autoAdvance);
+}
+
+const Cue* Store::cue() const {
+    return m_playback->cue(recording());
+}
+
+const Cue* Store::nextCue() const {
+    return m_playback->nextCue(recording());
+}
+
+qint64 Store::total() const {
+    return m_playback->total(recording());
+}
+
+double Store::elapsed() const {
+    return m_playback->elapsed(recording());
+}
+
+QString Store::stateLabel() const {
+    return loading() ? u"Loading"_s : m_playback->stateLabel();
+}
+
+QString Store::actionLabel() const {
+    return m_playback->actionLabel(recording());
+}
+
+bool Store::isCountdown() const {
+    return m_playback->isCountdown(recording());
+}
+
+bool Store::dotActive(int dot) const {
+    return m_playback->dotActive(recording(), dot);
+}
+
+void Store::tick() {
+    m_playback->tick(recording());
+}
+
+void Store::toggle() {
+    // Starting, pausing and resuming wait until the library can be edited.
+    if (canEdit())
+        m_playback->toggle(recording());
+}
+
+void Store::pause() {
+    m_playback->pause(recording());
+}
+
+void Store::jump(int i) {
+    m_playback->jump(recording(), i);
+}
+
+void Store::reset() {
+    m_playback->reset(recording());
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/Recording.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LibraryModel;
+class PlaybackEngine;
+class Ticker;
+class UndoManager;
+
+// The application's one model object, on the UI thread: the library with its selection and editing
+// (written to disk before anything changes here), and the playback of the selected script.
+// Every property has its own change signal, emitted only when the value really changes.
+// Pointers handed out (recording, cue, nextCue) stay valid until the next change of recordings.
+class Store : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<Recording> recordings READ recordings NOTIFY recordingsChanged)
+    Q_PROPERTY(std::optional<QUuid> selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    Q_PROPERTY(bool needsRecovery READ needsRecovery NOTIFY needsRecoveryChanged)
+    Q_PROPERTY(std::optional<QString> error READ error NOTIFY errorChanged)
+    Q_PROPERTY(std::optional<QString> notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(int index READ index NOTIFY indexChanged)
+    Q_PROPERTY(double remaining READ remaining NOTIFY remainingChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged)
+    Q_PROPERTY(bool started READ started NOTIFY startedChanged)
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
+    Q_PROPERTY(bool autoAdvance READ autoAdvance WRITE setAutoAdvance NOTIFY autoAdvanceChanged)
+
+public:
+    // `url` is the library file (the default location when absent); `now` is a monotonic clock in
+    // seconds (the system's when empty); without `startTicker` nothing calls tick() but the caller.
+    explicit Store(std::optional<QString> url = std::nullopt, bool startTicker = true,
+                   std::function<double()> now = {}, QObject* parent = nullptr);
+    ~Store() override;
+
+    // Library side.
+    QList<Recording> recordings() const;
+    std::optional<QUuid> selected() const;
+    bool loading() const;
+    bool saving() const;
+    bool needsRecovery() const;
+    // Not loading, not saving and not waiting for a recovery.
+    bool canEdit() const;
+    std::optional<QString> error() const;
+    std::optional<QString> notice() const;
+    void clearError();
+    // The selected script; nullptr when nothing or an unknown identifier is selected.
+    const Recording* recording() const;
+
+    // Reads the library, once per Store; failures become state.
+    QFuture<void> load();
+    // Sets an unreadable library aside and starts a fresh one; failures become state.
+    QFuture<void> recover();
+    // Selects a script and rewinds playback; ignored while saving.
+    void choose(const QUuid& id);
+    // Adds the script, or replaces the one with its identifier, and selects it.
+    QFuture<Result<void>> upsert(const Recording& recording);
+    // Deletes the selected script, offering its restoration to `undoManager` (may be null).
+    QFuture<void> deleteScript(UndoManager* undoManager);
+
+    // Playback side.
+    int index() const;
+    double remaining() const;
+    bool running() const;
+    bool finished() const;
+    bool started() const;
+    bool waiting() const;
+    bool autoAdvance() const;
+    void setAutoAdvance(bool autoAdvance);
+
+    // The current and the following section; nullptr when absent.
+    const Cue* cue() const;
+    const Cue* nextCue() const;
+    qint64 total() const;
+    double elapsed() const;
+    QString stateLabel() const;
+    QString actionLabel() const;
+    bool isCountdown() const;
+    bool dotActive(int dot) const;
+
+    // Brings the countdown up to date with the clock; called by the ticker.
+    void tick();
+    // Start, pause, resume, next, finish or replay, depending on the state.
+    void toggle();
+    void pause();
+    // Goes to section `i`, stopped, at its full length.
+    void jump(int i);
+    // Goes to the first section, stopped, at its full length.
+    void reset();
+
+Q_SIGNALS:
+    void recordingsChanged();
+    void selectedChanged();
+    void loadingChanged();
+    void savingChanged();
+    void needsRecoveryChanged();
+    void errorChanged();
+    void noticeChanged();
+    void indexChanged();
+    void remainingChanged();
+    void runningChanged();
+    void finishedChanged();
+    void startedChanged();
+    void waitingChanged();
+    void autoAdvanceChanged();
+
+private:
+    void forwardSignals();
+
+    std::unique_ptr<LibraryModel> m_library;
+    std::unique_ptr<PlaybackEngine> m_playback;
+    std::unique_ptr<Ticker> m_ticker; // last: stopped before the pieces it drives are gone
+};
