@@ -1,0 +1,55 @@
+#include "platform/FileDialogs.h"
+
+#include "platform/WindowAppearance.h"
+
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+FileDialogs::FileDialogs(QObject* parent) : QObject(parent) {}
+
+void FileDialogs::openMarkdown(QWidget* parent, Done done) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(tr("Markdown (*.md *.markdown)"));
+    run(dialog, std::move(done));
+}
+
+void FileDialogs::saveMarkdown(QWidget* parent, const QString& proposedName, Done done) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(tr("Markdown (*.md)"));
+    dialog->setDefaultSuffix(u"md"_s);
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->selectFile(proposedName);
+    run(dialog, std::move(done));
+}
+
+void FileDialogs::setNextFileName(std::optional<QString> path) {
+    m_nextFileName = std::move(path);
+}
+
+void FileDialogs::run(QFileDialog* dialog, Done done) {
+    if (m_nextFileName) {
+        // Answer as a real panel would: later, from the event loop.
+        QTimer::singleShot(0, this, [done = std::move(done), answer = *m_nextFileName] { done(answer); });
+        m_nextFileName.reset();
+        delete dialog;
+        return;
+    }
+    WindowAppearance::propagateTo(dialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::finished, this, [dialog, done = std::move(done)](int result) {
+        const QStringList files = dialog->selectedFiles();
+        if (result == QDialog::Accepted && !files.isEmpty())
+            done(files.first());
+        else
+            done(std::nullopt);
+    });
+    m_current = dialog;
+    dialog->open();
+}

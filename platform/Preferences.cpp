@@ -1,0 +1,130 @@
+#include "platform/Preferences.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Converts a stored value to the key's type; nothing when it cannot be read as one.
+std::optional<QVariant> converted(const QVariant& stored, QMetaType::Type type) {
+    if (type == QMetaType::Double) {
+        bool ok = false;
+        const double number = stored.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            return std::nullopt;
+        return QVariant(number);
+    }
+    if (type == QMetaType::Bool) {
+        const QString text = stored.toString().trimmed().toLower();
+        if (text == u"true"_s || text == u"1"_s)
+            return QVariant(true);
+        if (text == u"false"_s || text == u"0"_s)
+            return QVariant(false);
+        return std::nullopt;
+    }
+    return QVariant(stored.toString());
+}
+
+} // namespace
+
+const QList<Preferences::Definition>& Preferences::definitions() {
+    static const QList<Definition> table = {
+        {Key::ScriptTextSize, u"scriptTextSize"_s, QMetaType::Double, QVariant(25.0)},
+        {Key::AutoAdvance, u"autoAdvance"_s, QMetaType::Bool, QVariant(true)},
+        {Key::Appearance, u"appearance"_s, QMetaType::QString, QVariant(u"system"_s)},
+    };
+    return table;
+}
+
+const Preferences::Definition& Preferences::definition(Key key) {
+    return definitions().at(static_cast<int>(key));
+}
+
+Preferences::Preferences(const QString& path, QObject* parent)
+    : QObject(parent), m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+
+Preferences::Preferences(std::unique_ptr<QTemporaryDir> folder, const QString& path) : Preferences(path) {
+    m_folder = std::move(folder);
+}
+
+Preferences::~Preferences() = default;
+
+QString Preferences::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/Pacewell/Pacewell.conf"_s;
+}
+
+std::unique_ptr<Preferences> Preferences::createTemporary() {
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString path = folder->filePath(u"Pacewell.conf"_s);
+    return std::unique_ptr<Preferences>(new Preferences(std::move(folder), path));
+}
+
+QString Preferences::path() const {
+    return m_settings->fileName();
+}
+
+QVariant Preferences::value(Key key) const {
+    const Definition& entry = definition(key);
+    const QVariant stored = m_settings->value(entry.name);
+    if (!stored.isValid())
+        return entry.defaultValue;
+    return converted(stored, entry.type).value_or(entry.defaultValue);
+}
+
+void Preferences::setValue(Key key, const QVariant& value) {
+    const std::optional<QVariant> typed = converted(value, definition(key).type);
+    if (!typed || *typed == this->value(key))
+        return;
+    m_settings->setValue(definition(key).name, *typed);
+    // Written at once, so that a crash never loses a choice the user saw take effect.
+    m_settings->sync();
+    announce(key);
+}
+
+bool Preferences::isStored(Key key) const {
+    return m_settings->contains(definition(key).name);
+}
+
+double Preferences::scriptTextSize() const {
+    return value(Key::ScriptTextSize).toDouble();
+}
+
+void Preferences::setScriptTextSize(double points) {
+    setValue(Key::ScriptTextSize, points);
+}
+
+bool Preferences::autoAdvance() const {
+    return value(Key::AutoAdvance).toBool();
+}
+
+void Preferences::setAutoAdvance(bool autoAdvance) {
+    setValue(Key::AutoAdvance, autoAdvance);
+}
+
+QString Preferences::appearance() const {
+    return value(Key::Appearance).toString();
+}
+
+void Preferences::setAppearance(const QString& appearance) {
+    setValue(Key::Appearance, appearance);
+}
+
+void Preferences::announce(Key key) {
+    switch (key) {
+    case Key::ScriptTextSize:
+        Q_EMIT scriptTextSizeChanged(scriptTextSize());
+        break;
+    case Key::AutoAdvance:
+        Q_EMIT autoAdvanceChanged(autoAdvance());
+        break;
+    case Key::Appearance:
+        Q_EMIT appearanceChanged(appearance());
+        break;
+    }
+    Q_EMIT changed(key);
+}

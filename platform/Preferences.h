@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSettings;
+class QTemporaryDir;
+
+// The user's stored reading choices, over one INI file. Reading never writes: a key that has never been
+// changed reads as its default and stays absent from the file. Every change is announced on the UI thread
+// before the setter returns, so every view sees it before its next redraw.
+class Preferences : public QObject {
+    Q_OBJECT
+public:
+    enum class Key { ScriptTextSize, AutoAdvance, Appearance };
+
+    // The stored key, its type and its default.
+    struct Definition {
+        Key key;
+        QString name;
+        QMetaType::Type type;
+        QVariant defaultValue;
+    };
+    static const QList<Definition>& definitions();
+    static const Definition& definition(Key key);
+
+    // The settings file of `path`; defaultPath() is ~/.config/Pacewell/Pacewell.conf on Linux.
+    explicit Preferences(const QString& path = defaultPath(), QObject* parent = nullptr);
+    ~Preferences() override;
+    static QString defaultPath();
+    // An instance over a file in its own temporary folder, removed with it.
+    static std::unique_ptr<Preferences> createTemporary();
+
+    QString path() const;
+    // The stored value of `key` converted to its type, or its default when absent or unreadable.
+    QVariant value(Key key) const;
+    // Stores `value` when it differs from what reads now, then announces the change; a value that
+    // cannot be read as the key's type is ignored.
+    void setValue(Key key, const QVariant& value);
+    bool isStored(Key key) const;
+
+    // Points; not clamped: out-of-range values written elsewhere are drawn as they are.
+    double scriptTextSize() const;
+    void setScriptTextSize(double points);
+    bool autoAdvance() const;
+    void setAutoAdvance(bool autoAdvance);
+    // "system", "light" or "dark"; any other stored text is kept and means "system".
+    QString appearance() const;
+    void setAppearance(const QString& appearance);
+
+Q_SIGNALS:
+    void changed(Preferences::Key key);
+    void scriptTextSizeChanged(double points);
+    void autoAdvanceChanged(bool autoAdvance);
+    void appearanceChanged(const QString& appearance);
+
+private:
+    Preferences(std::unique_ptr<QTemporaryDir> folder, const QString& path);
+    void announce(Key key);
+
+    std::unique_ptr<QTemporaryDir> m_folder; // only for temporary instances
+    std::unique_ptr<QSettings> m_settings;
+};

@@ -1,0 +1,34 @@
+#include "platform/WindowAppearance.h"
+
+#include "platform/Palettes.h"
+#include "platform/Preferences.h"
+#include "platform/SystemColorScheme.h"
+
+#include <QApplication>
+#include <QWidget>
+
+WindowAppearance::WindowAppearance(QWidget* window, Preferences* preferences, SystemColorScheme* system)
+    : QObject(window), m_window(window), m_preferences(preferences), m_system(system) {
+    connect(preferences, &Preferences::appearanceChanged, this, &WindowAppearance::apply);
+    if (system)
+        connect(system, &SystemColorScheme::preferredChanged, this, &WindowAppearance::apply);
+    apply();
+}
+
+std::optional<ColorScheme> WindowAppearance::scheme() const {
+    if (const auto forced = forcedColorScheme(m_preferences ? m_preferences->appearance() : QString()))
+        return forced;
+    return m_system ? m_system->preferred() : std::nullopt;
+}
+
+void WindowAppearance::propagateTo(QWidget* childWindow) {
+    childWindow->setAttribute(Qt::WA_WindowPropagation);
+}
+
+void WindowAppearance::apply() {
+    const std::optional<ColorScheme> current = scheme();
+    // An empty palette hands the window back to the application's, which is the platform's.
+    m_window->setPalette(
+        current ? Palettes::forScheme(*current, QApplication::palette().color(QPalette::Highlight))
+                : QPalette());
+}
