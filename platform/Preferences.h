@@ -15,6 +15,7 @@ class Preferences : public QObject {
     Q_OBJECT
 public:
     enum class Key { ScriptTextSize, AutoAdvance, Appearance };
+    Q_ENUM(Key)
 
     // The stored key, its type and its default.
     struct Definition {

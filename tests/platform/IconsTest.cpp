@@ -1,0 +1,112 @@
+#include "platform/Icons.h"
+#include "platform/SymbolIcon.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every symbol the windows show.
+const QStringList usedSymbols = {
+    u"plus"_s,
+    u"minus.circle"_s,
+    u"trash"_s,
+    u"square.and.arrow.down"_s,
+    u"square.and.arrow.up"_s,
+    u"doc.text"_s,
+    u"doc.badge.plus"_s,
+    u"doc.on.doc"_s,
+    u"backward.end.fill"_s,
+    u"forward.end.fill"_s,
+    u"forward.fill"_s,
+    u"play.fill"_s,
+    u"pause.fill"_s,
+    u"arrow.right.circle.fill"_s,
+    u"exclamationmark.triangle"_s,
+};
+
+// The share of drawn pixels, and whether all of them have the colour `tint`.
+std::pair<double, bool> coverage(const QImage& image, const QColor& tint) {
+    int drawn = 0;
+    bool tinted = true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 200)
+                continue;
+            ++drawn;
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
+            tinted = tinted && near(pixel.red(), tint.red()) && near(pixel.green(), tint.green()) &&
+                     near(pixel.blue(), tint.blue());
+        }
+    return {double(drawn) / (image.width() * image.height()), tinted};
+}
+
+} // namespace
+
+TEST(Icons, EverySymbolHasAThemeNameAndABundledDrawing) {
+    Icons::install();
+    EXPECT_EQ(Icons::symbols(), [] {
+        QStringList s = usedSymbols;
+        s.sort();
+        return s;
+    }());
+    for (const QString& symbol : usedSymbols) {
+        SCOPED_TRACE(symbol.toStdString());
+        EXPECT_FALSE(Icons::themeName(symbol).isEmpty());
+        ASSERT_TRUE(QFile::exists(Icons::bundledPath(symbol)));
+        EXPECT_TRUE(QSvgRenderer(Icons::bundledPath(symbol)).isValid());
+        // The bundled theme answers theme lookups too, so the icon is never missing.
+        EXPECT_TRUE(QIcon::hasThemeIcon(Icons::themeName(symbol)));
+    }
+}
+
+TEST(Icons, BundledDrawingsAreVisibleAndTakeTheTint) {
+    Icons::install();
+    const QColor tint(200, 30, 40);
+    for (const QString& symbol : usedSymbols) {
+        SCOPED_TRACE(symbol.toStdString());
+        const QIcon icon = Icons::icon(symbol, tint);
+        ASSERT_FALSE(icon.isNull());
+        const auto [share, tinted] = coverage(icon.pixmap(32, 32).toImage(), tint);
+        EXPECT_GT(share, 0.05);
+        EXPECT_LT(share, 0.9);
+        if (QIcon::themeName() == u"hicolor"_s) {
+            EXPECT_TRUE(tinted);
+        }
+    }
+}
+
+TEST(Icons, UnknownSymbolGivesNoIcon) {
+    EXPECT_TRUE(Icons::icon(u"no.such.symbol"_s, Qt::black).isNull());
+    EXPECT_TRUE(Icons::themeName(u"no.such.symbol"_s).isEmpty());
+}
+
+TEST(SymbolIcon, FollowsThePaletteAndCanChangeSymbol) {
+    Icons::install();
+    QPushButton button;
+    SymbolIcon::apply(&button, u"play.fill"_s);
+    EXPECT_EQ(SymbolIcon::symbolOf(&button), u"play.fill"_s);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::ButtonText, QColor(10, 200, 10));
+    button.setPalette(palette);
+    const auto [share, tinted] = coverage(button.icon().pixmap(24, 24).toImage(), QColor(10, 200, 10));
+    EXPECT_GT(share, 0.05);
+    if (QIcon::themeName() == u"hicolor"_s) {
+        EXPECT_TRUE(tinted);
+    }
+
+    SymbolIcon::apply(&button, u"pause.fill"_s);
+    EXPECT_EQ(SymbolIcon::symbolOf(&button), u"pause.fill"_s);
+    EXPECT_EQ(button.findChildren<SymbolIcon*>().size(), 1);
+
+    QLabel label;
+    SymbolIcon::apply(&label, u"doc.text"_s, 48);
+    EXPECT_EQ(label.pixmap().size(), QSize(48, 48) * label.devicePixelRatioF());
+}

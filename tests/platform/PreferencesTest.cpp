@@ -1,0 +1,120 @@
+#include "platform/Preferences.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void writeRaw(const Preferences& preferences, const QString& key, const QString& text) {
+    QSettings raw(preferences.path(), QSettings::IniFormat);
+    raw.setValue(key, text);
+}
+
+} // namespace
+
+TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
+    const auto preferences = Preferences::createTemporary();
+    EXPECT_EQ(preferences->scriptTextSize(), 25.0);
+    EXPECT_TRUE(preferences->autoAdvance());
+    EXPECT_EQ(preferences->appearance(), u"system"_s);
+    for (const auto& entry : Preferences::definitions())
+        EXPECT_FALSE(preferences->isStored(entry.key)) << entry.name.toStdString();
+    EXPECT_FALSE(QFile::exists(preferences->path()));
+}
+
+TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
+    const auto& table = Preferences::definitions();
+    ASSERT_EQ(table.size(), 3);
+    EXPECT_EQ(Preferences::definition(Preferences::Key::ScriptTextSize).name, u"scriptTextSize"_s);
+    EXPECT_EQ(Preferences::definition(Preferences::Key::AutoAdvance).name, u"autoAdvance"_s);
+    EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);
+    for (const auto& entry : table)
+        EXPECT_EQ(entry.defaultValue.metaType().id(), int(entry.type)) << entry.name.toStdString();
+}
+
+TEST(Preferences, ChangeIsAnnouncedBeforeTheSetterReturnsAndSurvivesARestart) {
+    const auto preferences = Preferences::createTemporary();
+    QSignalSpy sizes(preferences.get(), &Preferences::scriptTextSizeChanged);
+    QSignalSpy any(preferences.get(), &Preferences::changed);
+    // Two views bound to the key, as the settings form and the library pane are.
+    double first = 0, second = 0;
+    QObject::connect(preferences.get(), &Preferences::scriptTextSizeChanged, [&](double v) { first = v; });
+    QObject::connect(preferences.get(), &Preferences::scriptTextSizeChanged, [&](double v) { second = v; });
+
+    preferences->setScriptTextSize(40);
+    EXPECT_EQ(first, 40.0);
+    EXPECT_EQ(second, 40.0);
+    ASSERT_EQ(sizes.count(), 1);
+    ASSERT_EQ(any.count(), 1);
+    EXPECT_EQ(any.first().first().value<Preferences::Key>(), Preferences::Key::ScriptTextSize);
+
+    Preferences reopened(preferences->path());
+    EXPECT_EQ(reopened.scriptTextSize(), 40.0);
+    EXPECT_TRUE(reopened.isStored(Preferences::Key::ScriptTextSize));
+    EXPECT_FALSE(reopened.isStored(Preferences::Key::AutoAdvance));
+}
+
+TEST(Preferences, SettingTheValueItHasWritesAndAnnouncesNothing) {
+    const auto preferences = Preferences::createTemporary();
+    QSignalSpy any(preferences.get(), &Preferences::changed);
+    preferences->setAutoAdvance(true);
+    preferences->setAppearance(u"system"_s);
+    preferences->setScriptTextSize(25);
+    EXPECT_EQ(any.count(), 0);
+    EXPECT_FALSE(QFile::exists(preferences->path()));
+
+    preferences->setAutoAdvance(false);
+    preferences->setAutoAdvance(false);
+    EXPECT_EQ(any.count(), 1);
+    EXPECT_FALSE(preferences->autoAdvance());
+}
+
+TEST(Preferences, StoredTextsReadAsTheKeysTypeOrAsTheDefault) {
+    struct Case {
+        const char* key;
+        QString stored;
+        QVariant expected;
+    };
+    const QList<Case> cases = {
+        {"scriptTextSize", u"30"_s, 30.0},
+        {"scriptTextSize", u"12.5"_s, 12.5}, // out of range stays as written
+        {"scriptTextSize", u"99"_s, 99.0},
+        {"scriptTextSize", u"large"_s, 25.0},
+        {"scriptTextSize", u"nan"_s, 25.0},
+        {"scriptTextSize", u"inf"_s, 25.0},
+        {"autoAdvance", u"false"_s, false},
+        {"autoAdvance", u"true"_s, true},
+        {"autoAdvance", u"maybe"_s, true},
+        {"appearance", u"dark"_s, u"dark"_s},
+        {"appearance", u"sepia"_s, u"sepia"_s}, // kept; means "system" to the windows
+    };
+    for (const Case& c : cases) {
+        const auto preferences = Preferences::createTemporary();
+        writeRaw(*preferences, QString::fromUtf8(c.key), c.stored);
+        Preferences reader(preferences->path());
+        const auto key = c.key == std::string_view("scriptTextSize") ? Preferences::Key::ScriptTextSize
+                         : c.key == std::string_view("autoAdvance")  ? Preferences::Key::AutoAdvance
+                                                                     : Preferences::Key::Appearance;
+        EXPECT_EQ(reader.value(key), c.expected) << c.key << " = " << c.stored.toStdString();
+    }
+}
+
+TEST(Preferences, UnreadableValuesAreNotStored) {
+    const auto preferences = Preferences::createTemporary();
+    QSignalSpy any(preferences.get(), &Preferences::changed);
+    preferences->setValue(Preferences::Key::ScriptTextSize, u"big"_s);
+    preferences->setValue(Preferences::Key::AutoAdvance, u"perhaps"_s);
+    EXPECT_EQ(any.count(), 0);
+    EXPECT_FALSE(preferences->isStored(Preferences::Key::ScriptTextSize));
+}
+
+TEST(Preferences, DefaultFileIsThePacewellFolderOfTheUsersConfiguration) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_EQ(Preferences::defaultPath(), config + u"/Pacewell/Pacewell.conf"_s);
+    EXPECT_FALSE(Preferences::defaultPath().contains(u"Unknown Organization"_s));
+}
