@@ -129,23 +129,27 @@ void LibraryModel::show(QList<Recording> list, std::optional<QUuid> selection) {
 void LibraryModel::registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
     if (!undoManager)
         return;
-    undoManager->registerUndo(tr("Delete script"), [model = QPointer(this), recording, position] {
-        // Undo returns at once; the restoration writes the file as a step of its own.
-        if (model)
-            QMetaObject::invokeMethod(
-                model, [model, recording, position] { model->restore(recording, position); },
-                Qt::QueuedConnection);
-    });
+    undoManager->registerUndo(
+        tr("Delete script"), [model = QPointer(this), recording, position, undoManager] {
+            // Undo returns at once; the restoration writes the file as a step of its own.
+            if (model)
+                QMetaObject::invokeMethod(
+                    model, [=] { model->restore(recording, position, undoManager); }, Qt::QueuedConnection);
+        });
 }
 
-void LibraryModel::restore(const Recording& recording, qsizetype position) {
+// Registers nothing when it succeeds, so an undone deletion offers no redo. When it fails, the undo is
+// offered again: otherwise the deleted script would be beyond reach.
+void LibraryModel::restore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
     if (positionOf(recording.id) >= 0)
         return;
     QList<Recording> list = m_recordings;
     list.insert(std::min(position, list.size()), recording);
-    commit(std::move(list), recording.id).then(this, [this](Result<void> done) {
-        if (!done)
-            setError(u"Could not undo deletion. "_s + done.error().message);
+    commit(std::move(list), recording.id).then(this, [=, this](Result<void> done) {
+        if (done)
+            return;
+        setError(u"Could not undo deletion. "_s + done.error().message);
+        registerRestore(recording, position, undoManager);
     });
 }
 

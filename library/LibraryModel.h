@@ -55,7 +55,7 @@ private:
     QFuture<Result<void>> commit(QList<Recording> list, std::optional<QUuid> selection);
     void show(QList<Recording> list, std::optional<QUuid> selection);
     void registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager);
-    void restore(const Recording& recording, qsizetype position);
+    void restore(const Recording& recording, qsizetype position, UndoManager* undoManager);
     // The first position of the script `id`; -1 when there is none.
     qsizetype positionOf(const QUuid& id) const;
 

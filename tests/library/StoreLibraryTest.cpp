@@ -27,6 +27,14 @@ QList<Recording> decodedFile(const StoreHarness& h) {
     return RecordingJson::decodeList(h.library.readBytes()).value_or(QList<Recording>{});
 }
 
+// The Store's error is `prefix` followed by a description.
+testing::AssertionResult errorStartsWith(const Store& store, const QString& prefix) {
+    const std::optional<QString> error = store.error();
+    if (error && error->startsWith(prefix) && error->size() > prefix.size())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "error is \"" << error.value_or(u"(none)"_s).toStdString() << '"';
+}
+
 // Runs the next restoration step after an undo, then waits for its write to finish.
 void awaitRestoration(Store& store) {
     QSignalSpy saving(&store, &Store::savingChanged);
@@ -159,9 +167,7 @@ TEST(StoreLibrary, UnreadableLibraryBlocksEditingAndIsLeftAlone) {
     EXPECT_TRUE(h.store->needsRecovery());
     EXPECT_FALSE(h.store->loading());
     EXPECT_TRUE(h.store->recordings().isEmpty());
-    ASSERT_TRUE(h.store->error());
-    EXPECT_TRUE(h.store->error()->startsWith(readPrefix));
-    EXPECT_GT(h.store->error()->size(), readPrefix.size());
+    EXPECT_TRUE(errorStartsWith(*h.store, readPrefix));
 
     EXPECT_EQ(messageOf(await(h.store->upsert(makeRecording()))), blockedMessage);
     EXPECT_EQ(h.library.readBytes(), broken);
@@ -414,15 +420,14 @@ TEST(StoreLibrary, FailedDeleteBecomesAnErrorAndRegistersNothing) {
     EXPECT_FALSE(h.store->error());
     h.blockWrites();
     awaitVoid(h.store->deleteScript(&undo));
-    ASSERT_TRUE(h.store->error());
-    EXPECT_TRUE(h.store->error()->startsWith(prefix));
-    EXPECT_GT(h.store->error()->size(), prefix.size());
+    EXPECT_TRUE(errorStartsWith(*h.store, prefix));
     EXPECT_EQ(h.store->recordings(), (QList<Recording>{a, b}));
     EXPECT_FALSE(h.store->saving());
     EXPECT_TRUE(undo.registrations().isEmpty());
 }
 
-TEST(StoreLibrary, FailedUndoBecomesAnError) {
+// A failed restoration keeps the undo on offer, so that the deleted script is not out of reach.
+TEST(StoreLibrary, FailedUndoBecomesAnErrorAndCanBeTriedAgain) {
     const QString prefix = u"Could not undo deletion. "_s;
     StoreHarness h;
     const Recording a = makeRecording(), b = makeRecording();
@@ -433,11 +438,23 @@ TEST(StoreLibrary, FailedUndoBecomesAnError) {
 
     ASSERT_TRUE(undo.undo());
     awaitRestoration(*h.store);
-    ASSERT_TRUE(h.store->error());
-    EXPECT_TRUE(h.store->error()->startsWith(prefix));
-    EXPECT_GT(h.store->error()->size(), prefix.size());
+    EXPECT_TRUE(errorStartsWith(*h.store, prefix));
     EXPECT_EQ(h.store->recordings(), QList<Recording>{b});
     EXPECT_FALSE(h.store->saving());
+    EXPECT_EQ(undo.actionNames(), QStringList{u"Delete script"_s});
+
+    const QFuture<Result<void>> writing = h.store->upsert(b);
+    ASSERT_TRUE(undo.undo());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(h.store->error(), prefix + blockedMessage);
+    EXPECT_EQ(undo.actionNames(), QStringList{u"Delete script"_s});
+    await(writing);
+
+    QFile::remove(QFileInfo(h.library.path()).absolutePath());
+    ASSERT_TRUE(undo.undo());
+    awaitRestoration(*h.store);
+    EXPECT_EQ(h.store->recordings(), (QList<Recording>{a, b}));
+    EXPECT_TRUE(undo.registrations().isEmpty());
 }
 
 TEST(StoreLibrary, RecoveryKeepsTheOriginalAndStartsAfresh) {
@@ -483,9 +500,7 @@ TEST(StoreLibrary, FailedRecoveryCanBeRetried) {
     QFile::remove(h.library.path());
 
     awaitVoid(h.store->recover());
-    ASSERT_TRUE(h.store->error());
-    EXPECT_TRUE(h.store->error()->startsWith(prefix));
-    EXPECT_GT(h.store->error()->size(), prefix.size());
+    EXPECT_TRUE(errorStartsWith(*h.store, prefix));
     EXPECT_TRUE(h.store->needsRecovery());
     EXPECT_FALSE(h.store->saving());
     EXPECT_FALSE(h.store->notice());

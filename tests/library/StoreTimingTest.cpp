@@ -46,6 +46,16 @@ struct Script {
 
 const Script scripts[] = {{24, 3600}, {1000, 86}};
 
+// A Store that started playing `script` at `start`.
+struct Started : StoreHarness {
+    Started(Script script, bool autoAdvance) {
+        loadWith({makeRecording(script.sections, script.seconds)});
+        store->setAutoAdvance(autoAdvance);
+        clock.set(start);
+        store->toggle();
+    }
+};
+
 } // namespace
 
 // With auto-advance, every section ends at the first tick at or after its deadline, never before, and the
@@ -53,12 +63,9 @@ const Script scripts[] = {{24, 3600}, {1000, 86}};
 TEST(StoreTiming, AutoAdvanceFollowsTheDeadlines) {
     for (const Script script : scripts) {
         SCOPED_TRACE(testing::Message() << script.sections << " sections of " << script.seconds << " s");
-        StoreHarness h;
-        h.loadWith({makeRecording(script.sections, script.seconds)});
+        Started h(script, true);
         Store& store = *h.store;
         TickSchedule ticks(20240601);
-        h.clock.set(start);
-        store.toggle();
         const double end = start + double(store.total());
 
         int expectedIndex = 0; // sections whose deadline has passed
@@ -90,13 +97,9 @@ TEST(StoreTiming, AutoAdvanceFollowsTheDeadlines) {
 TEST(StoreTiming, HeldSectionsRunTheirFullLength) {
     for (const Script script : scripts) {
         SCOPED_TRACE(testing::Message() << script.sections << " sections of " << script.seconds << " s");
-        StoreHarness h;
-        h.loadWith({makeRecording(script.sections, script.seconds)});
+        Started h(script, false);
         Store& store = *h.store;
-        store.setAutoAdvance(false);
         TickSchedule ticks(7);
-        h.clock.set(start);
-        store.toggle();
 
         double sectionStart = start;
         double pressNext = 0;
