@@ -3,8 +3,12 @@
 #include "core/ScriptFormat.h"
 #include "library/UndoManager.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QPromise>
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +22,26 @@ std::optional<QUuid> firstId(const QList<Recording>& list) {
 
 QFuture<Result<void>> readyFailure(const Error& error) {
     return QtFuture::makeReadyFuture(Result<void>(std::unexpected(error)));
+}
+
+// Hands the worker's result to `apply` on `context`'s thread, always from its event loop (never inside the
+// call that asked for the work, even when the worker is already done), and finishes once `apply` has run.
+template <typename T, typename Apply>
+auto resumeOn(QObject* context, const QFuture<T>& work, Apply apply) {
+    using Applied = std::invoke_result_t<Apply, T>;
+    auto promise = std::make_shared<QPromise<Applied>>();
+    promise->start();
+    auto* watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, promise, apply]() mutable {
+        watcher->deleteLater();
+        if constexpr (std::is_void_v<Applied>)
+            apply(watcher->result());
+        else
+            promise->addResult(apply(watcher->result()));
+        promise->finish();
+    });
+    watcher->setFuture(work);
+    return promise->future();
 }
 
 } // namespace
@@ -39,7 +63,7 @@ QFuture<void> LibraryModel::load() {
     if (m_loadStarted)
         return QtFuture::makeReadyFuture();
     m_loadStarted = true;
-    return m_storage.load().then(this, [this](Result<QList<Recording>> loaded) {
+    return resumeOn(this, m_storage.load(), [this](Result<QList<Recording>> loaded) {
         if (loaded) {
             const std::optional<QUuid> first = firstId(*loaded);
             show(std::move(*loaded), first);
@@ -56,7 +80,7 @@ QFuture<void> LibraryModel::recover() {
     if (!m_needsRecovery || m_saving)
         return QtFuture::makeReadyFuture();
     setSaving(true);
-    return m_storage.recover().then(this, [this](Result<QString> backup) {
+    return resumeOn(this, m_storage.recover(), [this](Result<QString> backup) {
         if (backup) {
             show({Recording::example()}, Recording::example().id);
             update(m_needsRecovery, false, &LibraryModel::needsRecoveryChanged);
@@ -112,7 +136,7 @@ QFuture<Result<void>> LibraryModel::commit(QList<Recording> list, std::optional<
         return readyFailure(Error{u"Wait for the library to finish loading or saving. "_s
                                   u"Recover an unreadable library before editing."_s});
     setSaving(true);
-    return m_storage.write(list).then(this, [this, list, selection](Result<void> written) {
+    return resumeOn(this, m_storage.write(list), [this, list, selection](Result<void> written) {
         if (written)
             show(list, selection);
         setSaving(false);

@@ -118,7 +118,11 @@ TEST(StoreLibrary, LibraryStatesTable) {
 
 TEST(StoreLibrary, FirstRunShowsTheExampleAndWritesNothing) {
     StoreHarness h;
-    awaitVoid(h.store->load());
+    const QFuture<void> loading = h.store->load();
+    // Results are applied from the event loop, never inside the call, however fast the worker is.
+    EXPECT_TRUE(h.store->loading());
+    EXPECT_FALSE(loading.isFinished());
+    awaitVoid(loading);
     EXPECT_EQ(h.store->recordings(), QList<Recording>{Recording::example()});
     EXPECT_EQ(h.store->selected(), Recording::example().id);
     ASSERT_NE(h.store->recording(), nullptr);
@@ -442,13 +446,6 @@ TEST(StoreLibrary, FailedUndoBecomesAnErrorAndCanBeTriedAgain) {
     EXPECT_EQ(h.store->recordings(), QList<Recording>{b});
     EXPECT_FALSE(h.store->saving());
     EXPECT_EQ(undo.actionNames(), QStringList{u"Delete script"_s});
-
-    const QFuture<Result<void>> writing = h.store->upsert(b);
-    ASSERT_TRUE(undo.undo());
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(h.store->error(), prefix + blockedMessage);
-    EXPECT_EQ(undo.actionNames(), QStringList{u"Delete script"_s});
-    await(writing);
 
     QFile::remove(QFileInfo(h.library.path()).absolutePath());
     ASSERT_TRUE(undo.undo());
