@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QList>
+#include <QPointer>
+
+class AccessibilitySettings;
+class EditorDraft;
+class SectionRow;
+
+// The editor's scrolling list of sections. Only the rows in view (and the one being edited) exist as
+// widgets; they are reused as the list scrolls, so a 1,000-section script opens and types as fast as
+// a short one.
+class SectionList : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    SectionList(EditorDraft& draft, const AccessibilitySettings* contrast, QWidget* parent = nullptr);
+
+    // Shows the draft's sections again after they were added, removed or replaced.
+    void reload();
+    // Scrolls until the section's row is wholly in view.
+    void scrollToSection(qsizetype index);
+    // Keyboard order runs from `before` through every row to `after`.
+    void setNeighbours(QWidget* before, QWidget* after);
+    // The rows that exist now, whether in view or not.
+    QList<SectionRow*> rows() const { return m_rows; }
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The draft changed through one of the rows.
+    void edited();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int rowHeight();
+    int pitch();
+    void updateScrollRange();
+    QList<qsizetype> neededSections();
+    void layoutRows();
+    SectionRow* newRow();
+    SectionRow* rowOf(QWidget* widget) const;
+    void chainFocus(const QList<SectionRow*>& ordered);
+    void remove(const QUuid& id);
+
+    EditorDraft& m_draft;
+    const AccessibilitySettings* m_contrast;
+    QList<SectionRow*> m_rows;
+    QList<SectionRow*> m_chained;
+    QPointer<QWidget> m_before;
+    QPointer<QWidget> m_after;
+    int m_rowHeight = 0;
+};
