@@ -1,8 +1,131 @@
 #include "ui/MainWindow.h"
 
+#include "library/Store.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Preferences.h"
+#include "platform/UndoStack.h"
+#include "platform/WindowAppearance.h"
+
+#include <QSplitter>
+#include <QTimer>
+
 using namespace Qt::Literals::StringLiterals;
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+constexpr QSize defaultSize(1140, 820);
+constexpr QSize minimumContentSize(920, 700);
+constexpr int libraryMinimumWidth = 400;
+constexpr int libraryIdealWidth = 560;
+constexpr int timerMinimumWidth = 420;
+
+} // namespace
+
+MainWindow::MainWindow(Store* store, Desktop desktop, QWidget* parent)
+    : QMainWindow(parent), m_store(store), m_desktop(desktop),
+      m_appearance(new WindowAppearance(this, desktop.preferences, desktop.colorScheme)) {
     setWindowTitle(u"Pacewell"_s);
-    resize(1140, 820);
+    buildPanes();
+    followStore();
+    resize(defaultSize);
+}
+
+void MainWindow::buildPanes() {
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    auto* library = new QWidget(m_splitter);
+    library->setObjectName(u"libraryPane"_s);
+    library->setMinimumWidth(libraryMinimumWidth);
+    auto* timer = new QWidget(m_splitter);
+    timer->setObjectName(u"timerPanel"_s);
+    timer->setMinimumWidth(timerMinimumWidth);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({libraryIdealWidth, defaultSize.width() - libraryIdealWidth});
+    m_splitter->setMinimumSize(minimumContentSize);
+    setCentralWidget(m_splitter);
+}
+
+void MainWindow::followStore() {
+    for (const auto signal :
+         {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::savingChanged,
+          &Store::needsRecoveryChanged, &Store::indexChanged, &Store::runningChanged, &Store::finishedChanged,
+          &Store::startedChanged, &Store::waitingChanged})
+        connect(m_store, signal, this, &MainWindow::scriptActionsChanged);
+    connect(m_store, &Store::errorChanged, this, &MainWindow::showError);
+    // Pause first, so that a running section does not end under the old rule while the new one is copied.
+    connect(m_desktop.preferences, &Preferences::autoAdvanceChanged, this, [this](bool autoAdvance) {
+        m_store->pause();
+        m_store->setAutoAdvance(autoAdvance);
+    });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    // After the first frame: the window shows "Loading" while the library is read.
+    QTimer::singleShot(0, this, &MainWindow::startUp);
+}
+
+void MainWindow::startUp() {
+    m_store->setAutoAdvance(m_desktop.preferences->autoAdvance());
+    m_store->load();
+}
+
+ScriptActions MainWindow::scriptActions() {
+    const auto pauseOnly = [this] { m_store->pause(); };
+    ScriptActions actions;
+    actions.newScript = pauseOnly;
+    actions.edit = pauseOnly;
+    actions.importFile = pauseOnly;
+    actions.exportScript = pauseOnly;
+    actions.deleteScript = [this] { confirmDelete(); };
+    actions.help = pauseOnly;
+    actions.play = [this] { m_store->toggle(); };
+    actions.previous = [this] { m_store->jump(m_store->index() - 1); };
+    actions.next = [this] { m_store->jump(m_store->index() + 1); };
+    actions.restart = [this] { m_store->reset(); };
+    actions.canEdit = m_store->canEdit() && !m_presentations.modalOpen();
+    actions.hasScript = hasScript();
+    actions.canPrevious = actions.hasScript && m_store->index() > 0;
+    actions.canNext = actions.hasScript && m_store->nextCue() != nullptr;
+    actions.actionLabel = m_store->actionLabel();
+    return actions;
+}
+
+bool MainWindow::hasScript() const {
+    return m_store->canEdit() && !m_presentations.modalOpen() && m_store->recording() != nullptr;
+}
+
+void MainWindow::updatePresentations(const std::function<void(Presentations&)>& change) {
+    change(m_presentations);
+    Q_EMIT scriptActionsChanged();
+}
+
+void MainWindow::confirmDelete() {
+    if (!hasScript())
+        return;
+    m_store->pause();
+    updatePresentations([](Presentations& p) { p.deleting = true; });
+    m_desktop.messageBoxes->ask(
+        this, tr("Delete this saved script?"), tr("You can undo deletion from the Edit menu."),
+        {{tr("Delete script"), QMessageBox::DestructiveRole}, {tr("Cancel"), QMessageBox::RejectRole}},
+        [this](std::optional<int> chosen) {
+            updatePresentations([](Presentations& p) { p.deleting = false; });
+            if (chosen == 0)
+                m_store->deleteScript(m_desktop.undo);
+        });
+}
+
+void MainWindow::showError() {
+    const std::optional<QString> error = m_store->error();
+    if (!error || m_showingError)
+        return;
+    m_showingError = true;
+    m_desktop.messageBoxes->showError(this, u"Pacewell"_s, *error, [this] {
+        m_showingError = false;
+        m_store->clearError();
+    });
 }

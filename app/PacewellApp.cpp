@@ -1,0 +1,51 @@
+#include "app/PacewellApp.h"
+
+#include "app/ScriptCommands.h"
+#include "app/SettingsWindow.h"
+#include "library/Store.h"
+#include "platform/AccessibilitySettings.h"
+#include "platform/DesktopPortal.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Preferences.h"
+#include "platform/SystemColorScheme.h"
+#include "platform/UndoStack.h"
+#include "ui/MainWindow.h"
+
+#include <QMenuBar>
+
+PacewellApp::PacewellApp(Options options)
+    : m_portal(options.followDesktop ? std::make_unique<DesktopPortal>() : nullptr),
+      m_colorScheme(std::make_unique<SystemColorScheme>(m_portal.get())),
+      m_accessibility(std::make_unique<AccessibilitySettings>(m_portal.get())),
+      m_preferences(options.preferences ? std::move(options.preferences) : std::make_unique<Preferences>()),
+      m_undo(std::make_unique<UndoStack>()), m_fileDialogs(std::make_unique<FileDialogs>()),
+      m_messageBoxes(std::make_unique<MessageBoxes>()),
+      m_store(std::make_unique<Store>(options.libraryPath, true)), m_desktop{m_preferences.get(),
+                                                                             m_colorScheme.get(),
+                                                                             m_accessibility.get(),
+                                                                             m_undo.get(),
+                                                                             m_fileDialogs.get(),
+                                                                             m_messageBoxes.get()},
+      m_mainWindow(std::make_unique<MainWindow>(m_store.get(), m_desktop)),
+      m_settingsWindow(std::make_unique<SettingsWindow>(m_store.get(), m_desktop)) {
+    m_commands = new ScriptCommands(
+        m_mainWindow->menuBar(), m_undo.get(), [this] { showSettings(); }, m_mainWindow.get());
+    m_commands->follow(m_mainWindow.get());
+}
+
+PacewellApp::~PacewellApp() = default;
+
+void PacewellApp::show() {
+    m_mainWindow->show();
+}
+
+void PacewellApp::showSettings() {
+    m_settingsWindow->present();
+}
+
+void PacewellApp::bringToFront() {
+    m_mainWindow->showNormal();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}

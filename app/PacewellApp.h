@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Preferences.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class AccessibilitySettings;
+class DesktopPortal;
+class FileDialogs;
+class MainWindow;
+class MessageBoxes;
+class ScriptCommands;
+class SettingsWindow;
+class Store;
+class SystemColorScheme;
+class UndoStack;
+
+// The application: the one Store for the process, the desktop services, the main window with its menus,
+// and the settings window. Everything here lives as long as the process.
+class PacewellApp : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        // The library file; the default location when absent.
+        std::optional<QString> libraryPath;
+        // The user's preferences when absent.
+        std::unique_ptr<Preferences> preferences;
+        // Read the desktop's colour scheme and accessibility settings from the portal.
+        bool followDesktop = true;
+    };
+
+    explicit PacewellApp(Options options);
+    ~PacewellApp() override;
+
+    // Opens the main window, which then loads the library.
+    void show();
+    void showSettings();
+    // Brings the main window to the front, as a second start asks.
+    void bringToFront();
+
+    Store* store() const { return m_store.get(); }
+    const Desktop& desktop() const { return m_desktop; }
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
+    ScriptCommands* commands() const { return m_commands; }
+
+private:
+    std::unique_ptr<DesktopPortal> m_portal;
+    std::unique_ptr<SystemColorScheme> m_colorScheme;
+    std::unique_ptr<AccessibilitySettings> m_accessibility;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<UndoStack> m_undo;
+    std::unique_ptr<FileDialogs> m_fileDialogs;
+    std::unique_ptr<MessageBoxes> m_messageBoxes;
+    std::unique_ptr<Store> m_store;
+    Desktop m_desktop;
+    // Windows last: they go before the services and the Store they use.
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
+    ScriptCommands* m_commands = nullptr; // owned by the main window
+};

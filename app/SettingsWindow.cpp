@@ -1,0 +1,35 @@
+#include "app/SettingsWindow.h"
+
+#include "app/ReadingSettings.h"
+#include "library/Store.h"
+#include "platform/WindowAppearance.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+
+SettingsWindow::SettingsWindow(Store* store, const Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_form(new ReadingSettings(desktop.preferences, this)),
+      m_appearance(new WindowAppearance(this, desktop.preferences, desktop.colorScheme)) {
+    setWindowTitle(tr("Pacewell Settings"));
+    // Closing settings never ends the program; closing the main window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_form);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* close = new QAction(this);
+    close->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+void SettingsWindow::present() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void SettingsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_store->pause();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <QWidget>
+
+class ReadingSettings;
+class Store;
+class WindowAppearance;
+
+// The settings window around the reading settings form. Each time it appears it pauses a running
+// countdown, so a change of rule never lands in the middle of a section.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    SettingsWindow(Store* store, const Desktop& desktop, QWidget* parent = nullptr);
+
+    ReadingSettings* form() const { return m_form; }
+    WindowAppearance* appearance() const { return m_appearance; }
+    // Shows the window, or brings it to the front when it is open.
+    void present();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Store* m_store;
+    ReadingSettings* m_form;
+    WindowAppearance* m_appearance;
+};

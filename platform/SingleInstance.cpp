@@ -1,0 +1,97 @@
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray activateMessage = "activate\n";
+// A first start may hold the lock a moment before it listens.
+constexpr int handOverPatienceMs = 3000;
+constexpr int connectTimeoutMs = 500;
+
+} // namespace
+
+SingleInstance::SingleInstance(QString libraryPath, QString runtimeFolder, QObject* parent)
+    : QObject(parent), m_libraryPath(std::move(libraryPath)), m_runtimeFolder(std::move(runtimeFolder)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::defaultRuntimeFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+QString SingleInstance::socketPath() const {
+    const QByteArray key = QFileInfo(m_libraryPath).absoluteFilePath().toUtf8();
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+    return QDir(m_runtimeFolder).filePath(u"pacewell-"_s + digest);
+}
+
+QString SingleInstance::blockedMessage() {
+    return QCoreApplication::translate("SingleInstance",
+                                       "Pacewell is already open on this library. Switch to its window.");
+}
+
+SingleInstance::Role SingleInstance::start() {
+    if (handOver())
+        return Role::Secondary;
+    const QFileInfo library(m_libraryPath);
+    QDir().mkpath(library.absolutePath());
+    m_lock =
+        std::make_unique<QLockFile>(library.absoluteDir().filePath(u"."_s + library.fileName() + u".lock"_s));
+    // Only a lock whose process has gone is stale, however old it is.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0)) {
+        listen();
+        return Role::Primary;
+    }
+    m_lock.reset();
+    const QDeadlineTimer patience(handOverPatienceMs);
+    while (!patience.hasExpired()) {
+        if (handOver())
+            return Role::Secondary;
+        QThread::msleep(100);
+    }
+    return Role::Blocked;
+}
+
+bool SingleInstance::handOver() const {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return false;
+    socket.write(activateMessage);
+    const bool sent = socket.waitForBytesWritten(connectTimeoutMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+void SingleInstance::listen() {
+    QDir().mkpath(m_runtimeFolder);
+    // A socket left by a crashed run: safe to remove, since this process holds the lock.
+    QLocalServer::removeServer(socketPath());
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(socketPath()))
+        return; // later starts cannot hand over, but the lock still keeps them off the library
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->readAll().contains(activateMessage.trimmed()))
+                    Q_EMIT activationRequested();
+            });
+        }
+    });
+}

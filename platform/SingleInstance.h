@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+// Keeps to one running Pacewell per library: the first start holds a lock beside the library file and
+// listens on a local socket in the runtime folder; a later start asks it to come forward and gives way.
+// Works without a session bus; the lock alone still keeps a second process from writing the library.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Role {
+        Primary,   // this process is the one; it holds the lock
+        Secondary, // the running one was asked to come forward; this process should exit
+        Blocked,   // another process holds the library but could not be reached
+    };
+
+    SingleInstance(QString libraryPath, QString runtimeFolder = defaultRuntimeFolder(),
+                   QObject* parent = nullptr);
+    ~SingleInstance() override;
+    static QString defaultRuntimeFolder();
+
+    Role start();
+    // The sentence to show when start() gave Blocked.
+    static QString blockedMessage();
+    QString socketPath() const;
+
+Q_SIGNALS:
+    // Another start asked this one to bring its window to the front.
+    void activationRequested();
+
+private:
+    bool handOver() const;
+    void listen();
+
+    QString m_libraryPath;
+    QString m_runtimeFolder;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
