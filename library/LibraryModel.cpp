@@ -153,13 +153,13 @@ void LibraryModel::show(QList<Recording> list, std::optional<QUuid> selection) {
 void LibraryModel::registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
     if (!undoManager)
         return;
-    undoManager->registerUndo(
-        tr("Delete script"), [model = QPointer(this), recording, position, undoManager] {
-            // Undo returns at once; the restoration writes the file as a step of its own.
-            if (model)
-                QMetaObject::invokeMethod(
-                    model, [=] { model->restore(recording, position, undoManager); }, Qt::QueuedConnection);
-        });
+    // The name goes as an untranslated key: the undo facility translates what it shows.
+    undoManager->registerUndo(u"Delete script"_s, [model = QPointer(this), recording, position, undoManager] {
+        // Undo returns at once; the restoration writes the file as a step of its own.
+        if (model)
+            QMetaObject::invokeMethod(
+                model, [=] { model->restore(recording, position, undoManager); }, Qt::QueuedConnection);
+    });
 }
 
 // Registers nothing when it succeeds, so an undone deletion offers no redo. When it fails, the undo is
