@@ -5,6 +5,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The length of the first `count` sections. Read on every tick, so it walks the array directly.
+qint64 secondsOf(const QList<Cue>& cues, qsizetype count) {
+    const Cue* cue = cues.constData();
+    qint64 sum = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        sum += cue[i].seconds;
+    return sum;
+}
+
+} // namespace
+
 PlaybackEngine::PlaybackEngine(std::function<double()> now, QObject* parent)
     : QObject(parent), m_now(std::move(now)) {}
 
@@ -28,19 +41,13 @@ const Cue* PlaybackEngine::nextCue(const Recording* recording) const {
 qint64 PlaybackEngine::total(const Recording* recording) const {
     if (!recording)
         return 0;
-    qint64 sum = 0;
-    for (const Cue& cue : recording->cues)
-        sum += cue.seconds;
-    return sum;
+    return secondsOf(recording->cues, recording->cues.size());
 }
 
 double PlaybackEngine::elapsed(const Recording* recording) const {
     qint64 played = 0;
-    if (recording) {
-        const qsizetype before = std::clamp<qsizetype>(m_state.index, 0, recording->cues.size());
-        for (qsizetype i = 0; i < before; ++i)
-            played += recording->cues.at(i).seconds;
-    }
+    if (recording)
+        played = secondsOf(recording->cues, std::clamp<qsizetype>(m_state.index, 0, recording->cues.size()));
     if (const Cue* current = cue(recording))
         played += current->seconds;
     return double(played) - m_state.remaining;
