@@ -37,7 +37,7 @@ QString ReadingSettings::textSizeText(double points) {
 }
 
 void ReadingSettings::build() {
-    setFixedWidth(width);
+    setFixedWidth(formWidth);
     auto* group = new QGroupBox(this);
     auto* form = new QFormLayout(group);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

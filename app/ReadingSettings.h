@@ -14,7 +14,7 @@ class QSlider;
 class ReadingSettings : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int width = 420;
+    static constexpr int formWidth = 420;
 
     explicit ReadingSettings(Preferences* preferences, QWidget* parent = nullptr);
 

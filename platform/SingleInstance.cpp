@@ -15,14 +15,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QByteArray activateMessage = "activate\n";
-// A first start may hold the lock a moment before it listens.
-constexpr int handOverPatienceMs = 3000;
 constexpr int connectTimeoutMs = 500;
 
 } // namespace
 
-SingleInstance::SingleInstance(QString libraryPath, QString runtimeFolder, QObject* parent)
-    : QObject(parent), m_libraryPath(std::move(libraryPath)), m_runtimeFolder(std::move(runtimeFolder)) {}
+SingleInstance::SingleInstance(QString libraryPath, QString runtimeFolder, std::chrono::milliseconds patience,
+                               QObject* parent)
+    : QObject(parent), m_libraryPath(std::move(libraryPath)), m_runtimeFolder(std::move(runtimeFolder)),
+      m_patience(patience) {}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -57,7 +57,8 @@ SingleInstance::Role SingleInstance::start() {
         return Role::Primary;
     }
     m_lock.reset();
-    const QDeadlineTimer patience(handOverPatienceMs);
+    // A first start holds the lock a moment before it listens.
+    const QDeadlineTimer patience(m_patience);
     while (!patience.hasExpired()) {
         if (handOver())
             return Role::Secondary;

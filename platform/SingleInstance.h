@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 class QLocalServer;
@@ -19,8 +20,9 @@ public:
         Blocked,   // another process holds the library but could not be reached
     };
 
+    // `patience` is how long a start that finds the library locked keeps trying to reach the holder.
     SingleInstance(QString libraryPath, QString runtimeFolder = defaultRuntimeFolder(),
-                   QObject* parent = nullptr);
+                   std::chrono::milliseconds patience = std::chrono::seconds(3), QObject* parent = nullptr);
     ~SingleInstance() override;
     static QString defaultRuntimeFolder();
 
@@ -39,6 +41,7 @@ private:
 
     QString m_libraryPath;
     QString m_runtimeFolder;
+    std::chrono::milliseconds m_patience;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };

@@ -1,0 +1,113 @@
+#include "tests/app/AppFixture.h"
+
+#include "app/ReadingSettings.h"
+#include "app/ScriptCommands.h"
+#include "app/SettingsWindow.h"
+#include "platform/WindowAppearance.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QSplitter>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool isDark(const QWidget& widget) {
+    return widget.palette().color(QPalette::Window).lightness() < 100;
+}
+
+} // namespace
+
+TEST(Application, MainWindowOpensAt1140By820WithItsContentsMinimum) {
+    AppFixture f;
+    f.app->show();
+    EXPECT_EQ(f.window().windowTitle(), u"Pacewell"_s);
+    EXPECT_EQ(f.window().size(), QSize(1140, 820));
+    EXPECT_EQ(f.window().centralWidget()->minimumSize(), QSize(920, 700));
+    EXPECT_GE(f.window().minimumSizeHint().width(), 920);
+    EXPECT_GE(f.window().minimumSizeHint().height(), 700);
+    EXPECT_EQ(f.window().splitter()->count(), 2);
+}
+
+TEST(Application, FirstShowCopiesStoredAutoAdvanceThenLoads) {
+    AppFixture f(QByteArray(), [](Preferences& stored) { stored.setAutoAdvance(false); });
+    EXPECT_TRUE(f.store().loading());
+    EXPECT_TRUE(f.store().autoAdvance()); // nothing is copied before the window shows
+    f.showLoaded();
+    EXPECT_FALSE(f.store().autoAdvance());
+    ASSERT_EQ(f.store().recordings().size(), 1); // a first run holds the example
+    EXPECT_NE(f.store().recording(), nullptr);
+    EXPECT_EQ(f.store().stateLabel(), u"Ready"_s);
+}
+
+TEST(Application, OpeningSettingsPausesARunningCountdownOnTheSameStore) {
+    AppFixture f;
+    f.showLoaded();
+    f.app->showSettings();
+    EXPECT_EQ(f.store().stateLabel(), u"Ready"_s); // nothing ran: nothing changes
+    f.app->settingsWindow()->close();
+
+    f.store().toggle();
+    ASSERT_TRUE(f.store().running());
+    const int index = f.store().index();
+    f.app->showSettings();
+    EXPECT_FALSE(f.store().running());
+    EXPECT_EQ(f.store().stateLabel(), u"Paused"_s);
+    EXPECT_EQ(f.store().actionLabel(), u"Resume"_s);
+    EXPECT_EQ(f.store().index(), index);
+    EXPECT_GT(f.store().remaining(), 0);
+
+    // Showing it again once closed pauses again.
+    f.app->settingsWindow()->close();
+    f.store().toggle();
+    f.app->showSettings();
+    EXPECT_FALSE(f.store().running());
+}
+
+TEST(Application, AutoAdvanceSwitchPausesPlaybackThenCopiesTheValue) {
+    AppFixture f;
+    f.showLoaded();
+    f.app->showSettings();
+    f.store().toggle();
+    ASSERT_TRUE(f.store().running());
+    f.app->settingsWindow()->form()->autoAdvanceSwitch()->click();
+    EXPECT_FALSE(f.store().running());
+    EXPECT_FALSE(f.store().autoAdvance());
+    EXPECT_FALSE(f.preferences().autoAdvance());
+    f.app->settingsWindow()->form()->autoAdvanceSwitch()->click();
+    EXPECT_TRUE(f.store().autoAdvance());
+}
+
+TEST(Application, AppearanceSwitchesBothWindowsAtOnce) {
+    AppFixture f;
+    f.showLoaded();
+    f.app->showSettings();
+    SettingsWindow* settings = f.app->settingsWindow();
+    QComboBox* picker = settings->form()->appearancePicker();
+    struct Case {
+        QString option;
+        bool dark;
+    };
+    for (const Case& c : {Case{u"Dark"_s, true}, Case{u"Light"_s, false}, Case{u"Dark"_s, true}}) {
+        picker->setCurrentIndex(picker->findText(c.option));
+        EXPECT_EQ(isDark(f.window()), c.dark) << c.option.toStdString();
+        EXPECT_EQ(isDark(*settings), c.dark) << c.option.toStdString();
+        EXPECT_EQ(isDark(*f.window().menuBar()->actions().first()->menu()), c.dark) << c.option.toStdString();
+    }
+    picker->setCurrentIndex(picker->findText(u"System"_s));
+    EXPECT_EQ(f.window().palette(), QApplication::palette());
+    EXPECT_EQ(settings->palette(), QApplication::palette());
+    EXPECT_EQ(f.window().appearance()->scheme(), std::nullopt);
+}
+
+TEST(Application, SettingsWindowIsOneFixedWidthAndDoesNotKeepTheProgramRunning) {
+    AppFixture f;
+    f.app->showSettings();
+    SettingsWindow* settings = f.app->settingsWindow();
+    EXPECT_EQ(settings->width(), 420);
+    EXPECT_FALSE(settings->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_TRUE(f.window().testAttribute(Qt::WA_QuitOnClose));
+}

@@ -1,0 +1,89 @@
+#include "app/ReadingSettings.h"
+#include "platform/Preferences.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(ReadingSettings, FirstRunShowsTheDefaultsAndStoresNothing) {
+    const auto preferences = Preferences::createTemporary();
+    ReadingSettings form(preferences.get());
+    EXPECT_EQ(form.width(), 420);
+    EXPECT_EQ(form.appearancePicker()->currentText(), u"System"_s);
+    EXPECT_EQ(form.textSizeSlider()->value(), 25);
+    EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 25 pt"_s);
+    EXPECT_TRUE(form.autoAdvanceSwitch()->isChecked());
+    EXPECT_EQ(form.autoAdvanceSwitch()->text(), u"Advance sections automatically"_s);
+    EXPECT_EQ(
+        form.explanation()->text(),
+        u"When off, each section holds at zero until you press Next. The last section waits for Finish."_s);
+    for (const auto& entry : Preferences::definitions())
+        EXPECT_FALSE(preferences->isStored(entry.key));
+}
+
+TEST(ReadingSettings, PickerOffersTheThreeSchemesInOrderAndStoresTheirValues) {
+    const auto preferences = Preferences::createTemporary();
+    ReadingSettings form(preferences.get());
+    QComboBox* picker = form.appearancePicker();
+    EXPECT_EQ(picker->accessibleName(), u"Appearance"_s);
+    const QList<std::pair<QString, QString>> options = {
+        {u"System"_s, u"system"_s}, {u"Light"_s, u"light"_s}, {u"Dark"_s, u"dark"_s}};
+    ASSERT_EQ(picker->count(), options.size());
+    for (int i = 0; i < options.size(); ++i)
+        EXPECT_EQ(picker->itemText(i), options[i].first);
+    for (const int i : {2, 1, 0}) {
+        picker->setCurrentIndex(i);
+        EXPECT_EQ(preferences->appearance(), options[i].second);
+    }
+}
+
+TEST(ReadingSettings, SliderKeepsWholePointsFrom18To40AndStoresAtOnce) {
+    const auto preferences = Preferences::createTemporary();
+    ReadingSettings form(preferences.get());
+    QSlider* slider = form.textSizeSlider();
+    EXPECT_EQ(slider->minimum(), 18);
+    EXPECT_EQ(slider->maximum(), 40);
+    EXPECT_EQ(slider->singleStep(), 1);
+    slider->setValue(40);
+    EXPECT_EQ(preferences->scriptTextSize(), 40.0);
+    EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 40 pt"_s);
+    slider->setValue(100);
+    EXPECT_EQ(preferences->scriptTextSize(), 40.0);
+    slider->setValue(17);
+    EXPECT_EQ(preferences->scriptTextSize(), 18.0);
+}
+
+TEST(ReadingSettings, ShowsChangesMadeElsewhereWithoutWritingBack) {
+    const auto preferences = Preferences::createTemporary();
+    ReadingSettings form(preferences.get());
+    preferences->setAutoAdvance(false);
+    EXPECT_FALSE(form.autoAdvanceSwitch()->isChecked());
+    preferences->setAppearance(u"dark"_s);
+    EXPECT_EQ(form.appearancePicker()->currentText(), u"Dark"_s);
+    preferences->setAppearance(u"sepia"_s);
+    EXPECT_EQ(form.appearancePicker()->currentText(), u"System"_s);
+    EXPECT_EQ(preferences->appearance(), u"sepia"_s);
+
+    // A size written outside the range is shown as it is and only brought back when the user moves it.
+    preferences->setScriptTextSize(12.9);
+    EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 12 pt"_s);
+    EXPECT_EQ(form.textSizeSlider()->value(), 18);
+    EXPECT_EQ(preferences->scriptTextSize(), 12.9);
+    preferences->setScriptTextSize(33.7);
+    EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 33 pt"_s);
+    EXPECT_EQ(preferences->scriptTextSize(), 33.7);
+}
+
+TEST(ReadingSettings, ExplanationIsPrimaryAt80PercentInTheCalloutStyle) {
+    const auto preferences = Preferences::createTemporary();
+    QWidget window;
+    auto* form = new ReadingSettings(preferences.get(), &window);
+    const QLabel* explanation = form->explanation();
+    EXPECT_NEAR(explanation->palette().color(QPalette::WindowText).alphaF(), 0.8, 0.01);
+    EXPECT_LT(explanation->font().pointSizeF(), QApplication::font().pointSizeF());
+}

@@ -1,0 +1,231 @@
+#include "tests/app/AppFixture.h"
+
+#include "app/ScriptCommands.h"
+#include "app/SettingsWindow.h"
+#include "platform/MessageBoxes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList conditioned = {u"New script"_s,   u"Import Markdown…"_s, u"Export script…"_s,
+                                 u"Edit script…"_s, u"Delete script…"_s,   u"Previous section"_s,
+                                 u"Next section"_s, u"Restart script"_s};
+
+// Which of the conditioned items (and the first Playback item) are enabled now.
+QStringList enabledItems(const ScriptCommands& commands) {
+    QStringList result;
+    for (const QString& text : conditioned)
+        if (commands.item(text)->isEnabled())
+            result << text;
+    if (commands.menus().at(3)->actions().first()->isEnabled())
+        result << u"play"_s;
+    return result;
+}
+
+QString playTitle(const ScriptCommands& commands) {
+    return commands.menus().at(3)->actions().first()->text();
+}
+
+} // namespace
+
+TEST(ScriptCommands, MenusHoldTheItemsWithTheirShortcutsInOrder) {
+    AppFixture f;
+    const ScriptCommands& commands = *f.app->commands();
+    QStringList titles;
+    for (const QMenu* menu : commands.menus())
+        titles << menu->title();
+    EXPECT_EQ(titles, (QStringList{u"&File"_s, u"&Edit"_s, u"&Script"_s, u"&Playback"_s, u"&Help"_s}));
+    const auto itemsOf = [&](int menu) {
+        QStringList texts;
+        for (const QAction* action : commands.menus().at(menu)->actions())
+            texts << (action->isSeparator() ? u"-"_s : action->text());
+        return texts;
+    };
+    EXPECT_EQ(itemsOf(0),
+              (QStringList{u"New script"_s, u"Import Markdown…"_s, u"Export script…"_s, u"-"_s, u"Quit"_s}));
+    EXPECT_EQ(itemsOf(1), (QStringList{u"Undo"_s, u"Redo"_s, u"-"_s, u"Settings…"_s}));
+    EXPECT_EQ(itemsOf(2),
+              (QStringList{u"Edit script…"_s, u"Delete script…"_s, u"-"_s, u"Script format && prompt…"_s}));
+    EXPECT_EQ(itemsOf(3),
+              (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Restart script"_s}));
+    EXPECT_EQ(itemsOf(4), (QStringList{u"Pacewell Help"_s, u"Contact support…"_s}));
+
+    struct Shortcut {
+        QString item;
+        QList<QKeySequence> keys;
+    };
+    const QList<Shortcut> shortcuts = {
+        {u"New script"_s, {QKeySequence(u"Ctrl+N"_s)}},
+        {u"Import Markdown…"_s, {QKeySequence(u"Ctrl+O"_s)}},
+        {u"Export script…"_s, {QKeySequence(u"Ctrl+Shift+E"_s)}},
+        {u"Quit"_s, {QKeySequence(u"Ctrl+Q"_s)}},
+        {u"Settings…"_s, {QKeySequence(u"Ctrl+,"_s)}},
+        {u"Edit script…"_s, {QKeySequence(u"Ctrl+E"_s)}},
+        {u"Delete script…"_s, {}},
+        {u"Script format & prompt…"_s, {}},
+        {u"Start"_s, {QKeySequence(u"Ctrl+Shift+P"_s)}},
+        {u"Previous section"_s, {QKeySequence(u"Alt+Left"_s), QKeySequence(u"Ctrl+Alt+Left"_s)}},
+        {u"Next section"_s, {QKeySequence(u"Alt+Right"_s), QKeySequence(u"Ctrl+Alt+Right"_s)}},
+        {u"Restart script"_s, {QKeySequence(u"Ctrl+Shift+R"_s)}},
+        {u"Pacewell Help"_s, {QKeySequence(QKeySequence::HelpContents)}},
+        {u"Contact support…"_s, {}},
+    };
+    for (const Shortcut& s : shortcuts) {
+        const QAction* action = commands.item(s.item);
+        ASSERT_NE(action, nullptr) << s.item.toStdString();
+        EXPECT_EQ(action->shortcuts(), s.keys) << s.item.toStdString();
+    }
+    EXPECT_EQ(commands.item(u"Settings…"_s)->menuRole(), QAction::PreferencesRole);
+    EXPECT_EQ(commands.item(u"Quit"_s)->menuRole(), QAction::QuitRole);
+}
+
+TEST(ScriptCommands, EnablingFollowsTheActiveWindowsRecordOverItsStates) {
+    const QStringList all = conditioned + QStringList{u"play"_s};
+    const QStringList none;
+    struct Case {
+        const char* state;
+        QByteArray library;
+        std::function<void(AppFixture&)> enter;
+        QStringList enabled;
+    };
+    const QList<Case> cases = {
+        {"loading", {}, [](AppFixture& f) { AppFixture::activate(&f.window()); }, none},
+        {"no script", "[]", [](AppFixture& f) { f.showLoaded(); }, {u"New script"_s, u"Import Markdown…"_s}},
+        {"first section",
+         {},
+         [](AppFixture& f) { f.showLoaded(); },
+         QStringList(all).filter(QRegularExpression(u"^(?!Previous)"_s))},
+        {"last section",
+         {},
+         [](AppFixture& f) {
+             f.showLoaded();
+             f.store().jump(int(f.store().recording()->cues.size()) - 1);
+         },
+         QStringList(all).filter(QRegularExpression(u"^(?!Next)"_s))},
+        {"middle section",
+         {},
+         [](AppFixture& f) {
+             f.showLoaded();
+             f.store().jump(1);
+         },
+         all},
+        {"saving",
+         {},
+         [](AppFixture& f) {
+             f.showLoaded();
+             f.store().upsert(makeRecording());
+             ASSERT_TRUE(f.store().saving());
+         },
+         none},
+        {"needs recovery", "{ not json", [](AppFixture& f) { f.showLoaded(); }, none},
+        {"delete confirmation open",
+         {},
+         [](AppFixture& f) {
+             f.showLoaded();
+             f.app->commands()->item(u"Delete script…"_s)->trigger();
+             ASSERT_TRUE(f.window().presentations().deleting);
+             // The window's own record says so too, not only the box being in front.
+             const ScriptActions record = f.window().scriptActions();
+             EXPECT_FALSE(record.canEdit || record.hasScript || record.canPrevious || record.canNext);
+         },
+         none},
+        {"settings window in front",
+         {},
+         [](AppFixture& f) {
+             f.showLoaded();
+             f.app->showSettings();
+             AppFixture::activate(f.app->settingsWindow());
+         },
+         none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        AppFixture f(c.library);
+        c.enter(f);
+        EXPECT_EQ(enabledItems(*f.app->commands()), c.enabled);
+        // Items without a condition stay available.
+        EXPECT_TRUE(f.app->commands()->item(u"Script format & prompt…"_s)->isEnabled());
+        EXPECT_TRUE(f.app->commands()->item(u"Contact support…"_s)->isEnabled());
+        EXPECT_TRUE(f.app->commands()->item(u"Settings…"_s)->isEnabled());
+        if (c.state == std::string_view("settings window in front")) {
+            EXPECT_EQ(playTitle(*f.app->commands()), u"Start"_s);
+        }
+        if (QMessageBox* box = f.app->desktop().messageBoxes->current())
+            box->reject();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.store().saving(); }));
+    }
+}
+
+TEST(ScriptCommands, FirstPlaybackItemTracksTheActionLabelThroughItsShortcut) {
+    AppFixture f;
+    f.showLoaded();
+    ScriptCommands& commands = *f.app->commands();
+    EXPECT_EQ(playTitle(commands), u"Start"_s);
+    QTest::keyClick(&f.window(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(f.store().running());
+    EXPECT_EQ(playTitle(commands), u"Pause"_s);
+    QTest::keyClick(&f.window(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(playTitle(commands), u"Resume"_s);
+    f.store().jump(1);
+    EXPECT_EQ(playTitle(commands), u"Start"_s);
+}
+
+TEST(ScriptCommands, PlaybackItemsActOnTheStoreAsItIsWhenChosen) {
+    AppFixture f;
+    f.showLoaded();
+    ScriptCommands& commands = *f.app->commands();
+    commands.item(u"Next section"_s)->trigger();
+    commands.item(u"Next section"_s)->trigger();
+    EXPECT_EQ(f.store().index(), 2);
+    QTest::keyClick(&f.window(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(f.store().index(), 1);
+    QTest::keyClick(&f.window(), Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(f.store().index(), 2);
+    commands.item(u"Restart script"_s)->trigger();
+    EXPECT_EQ(f.store().index(), 0);
+    EXPECT_EQ(f.store().stateLabel(), u"Ready"_s);
+}
+
+TEST(ScriptCommands, WithoutARecordChoosingAnItemDoesNothing) {
+    AppFixture f;
+    f.showLoaded();
+    ScriptCommands& commands = *f.app->commands();
+    commands.setActions(std::nullopt);
+    commands.item(u"Next section"_s)->trigger(); // disabled actions ignore trigger()
+    commands.item(u"Pacewell Help"_s)->trigger();
+    EXPECT_EQ(f.store().index(), 0);
+    EXPECT_EQ(playTitle(commands), u"Start"_s);
+}
+
+TEST(ScriptCommands, DeleteAsksFirstAndUndoNamesTheDeletion) {
+    AppFixture f;
+    f.showLoaded();
+    f.store().toggle();
+    MessageBoxes& boxes = *f.app->desktop().messageBoxes;
+    boxes.setNextAnswer(1); // Cancel
+    f.app->commands()->item(u"Delete script…"_s)->trigger();
+    EXPECT_FALSE(f.store().running());
+    ASSERT_TRUE(boxes.lastShown().has_value());
+    EXPECT_EQ(boxes.lastShown()->title, u"Delete this saved script?"_s);
+    EXPECT_EQ(boxes.lastShown()->message, u"You can undo deletion from the Edit menu."_s);
+    EXPECT_EQ(boxes.lastShown()->buttons, (QStringList{u"Delete script"_s, u"Cancel"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window().presentations().deleting; }));
+    EXPECT_EQ(f.store().recordings().size(), 1);
+    EXPECT_EQ(f.store().stateLabel(), u"Paused"_s);
+
+    boxes.setNextAnswer(0); // Delete script
+    f.app->commands()->item(u"Delete script…"_s)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.store().recordings().isEmpty() && !f.store().saving(); }));
+    QAction* undo = f.app->commands()->item(u"Undo Delete script"_s);
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.store().recordings().size() == 1 && !f.store().saving(); }));
+    EXPECT_EQ(f.app->commands()->item(u"Undo Delete script"_s), nullptr);
+    EXPECT_FALSE(f.app->commands()->item(u"Redo"_s)->isEnabled());
+}

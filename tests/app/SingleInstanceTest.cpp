@@ -1,0 +1,57 @@
+#include "platform/SingleInstance.h"
+#include "tests/support/TestLibrary.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+TEST(SingleInstance, SecondStartHandsOverToTheFirst) {
+    TestLibrary library;
+    QTemporaryDir runtime;
+    SingleInstance first(library.path(), runtime.path());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+
+    SingleInstance second(library.path(), runtime.path());
+    EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
+    ASSERT_TRUE(activations.wait(5000));
+    EXPECT_EQ(activations.count(), 1);
+}
+
+TEST(SingleInstance, OtherLibrariesRunSideBySide) {
+    TestLibrary one, other;
+    QTemporaryDir runtime;
+    SingleInstance first(one.path(), runtime.path());
+    SingleInstance second(other.path(), runtime.path());
+    EXPECT_EQ(first.start(), SingleInstance::Role::Primary);
+    EXPECT_EQ(second.start(), SingleInstance::Role::Primary);
+    EXPECT_NE(first.socketPath(), second.socketPath());
+}
+
+TEST(SingleInstance, LockedLibraryWithNoOneListeningIsBlockedNotShared) {
+    TestLibrary library;
+    QTemporaryDir runtime, unreachable;
+    // The holder listens in another runtime folder, as a process of another session would.
+    SingleInstance holder(library.path(), unreachable.path());
+    ASSERT_EQ(holder.start(), SingleInstance::Role::Primary);
+    SingleInstance second(library.path(), runtime.path(), 200ms);
+    EXPECT_EQ(second.start(), SingleInstance::Role::Blocked);
+    EXPECT_FALSE(SingleInstance::blockedMessage().isEmpty());
+}
+
+TEST(SingleInstance, AStaleSocketFromACrashedRunIsReplaced) {
+    TestLibrary library;
+    QTemporaryDir runtime;
+    SingleInstance probe(library.path(), runtime.path());
+    QFile stale(probe.socketPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    SingleInstance first(library.path(), runtime.path());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+    SingleInstance second(library.path(), runtime.path());
+    EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
+    EXPECT_TRUE(activations.wait(5000));
+}
