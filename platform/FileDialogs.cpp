@@ -43,7 +43,8 @@ void FileDialogs::run(QFileDialog* dialog, Done done) {
     }
     WindowAppearance::propagateTo(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::finished, this, [dialog, done = std::move(done)](int result) {
+    connect(dialog, &QFileDialog::finished, this, [this, dialog, done = std::move(done)](int result) {
+        m_current = nullptr;
         const QStringList files = dialog->selectedFiles();
         if (result == QDialog::Accepted && !files.isEmpty())
             done(files.first());

@@ -37,7 +37,8 @@ void MessageBoxes::ask(QWidget* parent, const QString& title, const QString& mes
     QList<QPushButton*> pushButtons;
     for (const Button& button : buttons)
         pushButtons << box->addButton(button.text, button.role);
-    connect(box, &QMessageBox::finished, this, [box, pushButtons, done = std::move(done)] {
+    connect(box, &QMessageBox::finished, this, [this, box, pushButtons, done = std::move(done)] {
+        m_current = nullptr;
         const auto index = pushButtons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
         done(index >= 0 ? std::optional<int>(index) : std::nullopt);
     });

@@ -1,0 +1,89 @@
+#include "ui/MainWindow.h"
+#include "library/Store.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Preferences.h"
+#include "platform/SystemColorScheme.h"
+#include "platform/UndoStack.h"
+#include "tests/support/TestLibrary.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A main window on its own Store, with the desktop services it needs.
+struct WindowFixture {
+    TestLibrary library;
+    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
+    SystemColorScheme colorScheme;
+    UndoStack undo;
+    FileDialogs fileDialogs;
+    MessageBoxes messageBoxes;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<MainWindow> window;
+
+    explicit WindowFixture(const QByteArray& libraryJson) {
+        library.writeBytes(libraryJson);
+        store = std::make_unique<Store>(library.path(), false);
+        window = std::make_unique<MainWindow>(store.get(), Desktop{preferences.get(), &colorScheme, nullptr,
+                                                                   &undo, &fileDialogs, &messageBoxes});
+    }
+};
+
+} // namespace
+
+TEST(MainWindow, ErrorAlertShowsTheStoresSentenceAndOkClearsIt) {
+    WindowFixture f("{ not json");
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.messageBoxes.current() != nullptr; }));
+    QMessageBox* alert = f.messageBoxes.current();
+    ASSERT_TRUE(f.store->error().has_value());
+    EXPECT_EQ(alert->windowTitle(), u"Pacewell"_s);
+    EXPECT_EQ(alert->informativeText(), *f.store->error());
+    EXPECT_TRUE(f.store->needsRecovery());
+    ASSERT_EQ(alert->buttons().size(), 1);
+    alert->buttons().first()->click();
+    EXPECT_FALSE(f.store->error().has_value());
+    EXPECT_EQ(f.messageBoxes.current(), nullptr);
+
+    // The next failure shows the alert again: a recovery whose backup cannot be made.
+    QFile::remove(f.library.path());
+    ASSERT_TRUE(QDir().mkpath(f.library.path()));
+    f.store->recover();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.messageBoxes.current() != nullptr; }));
+    EXPECT_TRUE(f.messageBoxes.current()->informativeText().startsWith(
+        u"Recovery failed. The original library has not been discarded. "_s));
+    f.messageBoxes.current()->reject(); // any other dismissal clears it too
+    EXPECT_FALSE(f.store->error().has_value());
+}
+
+TEST(MainWindow, PublishesAFreshRecordWheneverItsInputsChange) {
+    WindowFixture f("[]");
+    QSignalSpy published(f.window.get(), &MainWindow::scriptActionsChanged);
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
+    EXPECT_GT(published.count(), 0);
+    const ScriptActions empty = f.window->scriptActions();
+    EXPECT_TRUE(empty.canEdit);
+    EXPECT_FALSE(empty.hasScript);
+    EXPECT_EQ(empty.actionLabel, u"Start"_s);
+
+    published.clear();
+    awaitVoid(QFuture<void>(f.store->upsert(makeRecording(2))));
+    EXPECT_GT(published.count(), 0);
+    ScriptActions record = f.window->scriptActions();
+    EXPECT_TRUE(record.hasScript && record.canNext && !record.canPrevious);
+    // Actions read the Store when they run: two copies of one record both move on.
+    record.next();
+    EXPECT_FALSE(record.canPrevious); // the copy keeps its flags
+    record.previous();
+    record.next();
+    EXPECT_EQ(f.store->index(), 1);
+    EXPECT_FALSE(f.window->scriptActions().canNext);
+}
