@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 #include "platform/UndoStack.h"
 #include "platform/WindowAppearance.h"
+#include "ui/FormatHelp.h"
 
 #include <QSplitter>
 #include <QTimer>
@@ -82,7 +83,7 @@ ScriptActions MainWindow::scriptActions() {
     actions.importFile = pauseOnly;
     actions.exportScript = pauseOnly;
     actions.deleteScript = [this] { confirmDelete(); };
-    actions.help = pauseOnly;
+    actions.help = [this] { showFormatHelp(); };
     actions.play = [this] { m_store->toggle(); };
     actions.previous = [this] { m_store->jump(m_store->index() - 1); };
     actions.next = [this] { m_store->jump(m_store->index() + 1); };
@@ -117,6 +118,19 @@ void MainWindow::confirmDelete() {
             if (chosen == 0)
                 m_store->deleteScript(m_desktop.undo);
         });
+}
+
+void MainWindow::showFormatHelp() {
+    if (m_presentations.modalOpen())
+        return;
+    m_store->pause();
+    updatePresentations([](Presentations& p) { p.showingFormat = true; });
+    auto* sheet = new FormatHelp(m_desktop, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    WindowAppearance::propagateTo(sheet);
+    connect(sheet, &QDialog::finished, this,
+            [this] { updatePresentations([](Presentations& p) { p.showingFormat = false; }); });
+    sheet->open();
 }
 
 void MainWindow::showError() {

@@ -40,6 +40,7 @@ private:
     void updatePresentations(const std::function<void(Presentations&)>& change);
     bool hasScript() const;
     void confirmDelete();
+    void showFormatHelp();
     void showError();
 
     Store* m_store;

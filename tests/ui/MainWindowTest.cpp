@@ -6,6 +6,7 @@
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
 #include "tests/support/TestLibrary.h"
+#include "ui/FormatHelp.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -86,4 +87,24 @@ TEST(MainWindow, PublishesAFreshRecordWheneverItsInputsChange) {
     record.next();
     EXPECT_EQ(f.store->index(), 1);
     EXPECT_FALSE(f.window->scriptActions().canNext);
+}
+
+TEST(MainWindow, HelpPausesAndOpensTheFormatSheetAsTheOnePresentation) {
+    WindowFixture f("[]");
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
+    awaitVoid(QFuture<void>(f.store->upsert(makeRecording(2))));
+    f.store->toggle();
+    f.window->scriptActions().help();
+    EXPECT_FALSE(f.store->running());
+    EXPECT_TRUE(f.window->presentations().showingFormat);
+    auto* sheet = f.window->findChild<FormatHelp*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(f.window->scriptActions().canEdit);
+    f.window->scriptActions().help(); // never a second sheet
+    EXPECT_EQ(f.window->findChildren<FormatHelp*>().size(), 1);
+    sheet->reject();
+    EXPECT_FALSE(f.window->presentations().showingFormat);
+    EXPECT_TRUE(f.window->scriptActions().hasScript);
 }
