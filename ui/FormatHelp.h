@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+struct Desktop;
+class FileDialogs;
+class MessageBoxes;
+class QPushButton;
+
+// The sheet with the writing-assistant prompt to copy and the example script file to save.
+// Window-modal; it never touches the library.
+class FormatHelp : public QDialog {
+    Q_OBJECT
+public:
+    // `desktop` gives the contrast setting, the save panel and the error alert; it must outlive the sheet.
+    explicit FormatHelp(const Desktop& desktop, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    // True while the example file is being written.
+    bool writing() const { return m_writing; }
+
+public Q_SLOTS:
+    // Done, Escape and the close button; waits for a write in progress, so its outcome is not lost.
+    void done(int result) override;
+
+private:
+    QWidget* buildPrompt();
+    void copyPrompt();
+    void saveExample();
+    void writeExample(const QString& path);
+
+    FileDialogs* m_fileDialogs;
+    MessageBoxes* m_messageBoxes;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_saveExample = nullptr;
+    bool m_writing = false;
+};
