@@ -47,6 +47,7 @@ Editor::Editor(Recording draft, SaveOperation onSave, const Desktop& desktop, QW
     setWindowTitle(tr("Edit script"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(minimumSheet);
+    resize(idealSheet);
     WindowAppearance::propagateTo(this);
 
     auto* layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int rowSpacing = 18;
 constexpr int scrollStep = 24;
+constexpr int scrollBarGap = 8;
 
 } // namespace
 
@@ -22,6 +23,7 @@ SectionList::SectionList(EditorDraft& draft, const AccessibilitySettings* contra
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
+    setViewportMargins(0, 0, scrollBarGap, 0);
     verticalScrollBar()->setSingleStep(scrollStep);
 }
 
