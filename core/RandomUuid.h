@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QUuid>
 
-// A fresh version-4 UUID, far cheaper than QUuid::createUuid() when many are needed at once.
-QUuid randomUuid();
+// `count` fresh version-4 UUIDs from a single draw of the global generator: QUuid::createUuid() asks
+// the system's random source for each one, which costs more than parsing a table row.
+QList<QUuid> randomUuids(qsizetype count);

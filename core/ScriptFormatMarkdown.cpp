@@ -1,3 +1,4 @@
+#include "core/CharacterSearch.h"
 #include "core/MinutesSeconds.h"
 #include "core/ScriptFormat.h"
 #include "core/TextRules.h"
@@ -8,15 +9,14 @@ namespace ScriptFormat {
 
 namespace {
 
-// Every line-break character becomes `replacement`: the reader ends a line at each of them, so one
-// left in the text would cut its row or heading in two.
-QString withLineBreaksAs(QString text, QChar replacement) {
-    if (TextRules::indexOfLineBreak(text) < 0)
-        return text;
-    for (QChar& c : text)
+// The title on one line: the reader ends a line at every line-break character.
+QString titleLine(QString title) {
+    if (CharacterSearch::indexOfLineBreak(title) < 0)
+        return title;
+    for (QChar& c : title)
         if (TextRules::isLineBreak(c))
-            c = replacement;
-    return text;
+            c = u' ';
+    return title;
 }
 
 bool isSpaceOrTab(QChar c) {
@@ -32,27 +32,58 @@ QString whitespace(QStringView run) {
     return text;
 }
 
-// One section title or script text as a table cell that reads back as the same text.
-QString cell(QString text) {
-    text.replace(u'&', "&amp;"_L1);
-    text.replace(u'<', "&lt;"_L1);
-    text.replace(u'>', "&gt;"_L1);
-    text.replace(u'\\', "\\\\"_L1);
-    text.replace(u'|', "\\|"_L1);
-    text.replace("\r\n"_L1, "\n"_L1);
-    text = withLineBreaksAs(std::move(text), u'\n');
-    text.replace(u'\n', "<br>"_L1);
+// The characters the reader treats specially, escaped, and every line break (CR LF counting as one)
+// as "<br>". One pass gives the same text as replacing each character in turn, "&" first: no
+// replacement is looked at again.
+QString escaped(QStringView text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        QLatin1StringView replacement;
+        switch (c.unicode()) {
+        case u'&':
+            replacement = "&amp;"_L1;
+            break;
+        case u'<':
+            replacement = "&lt;"_L1;
+            break;
+        case u'>':
+            replacement = "&gt;"_L1;
+            break;
+        case u'\\':
+            replacement = "\\\\"_L1;
+            break;
+        case u'|':
+            replacement = "\\|"_L1;
+            break;
+        default:
+            if (!TextRules::isLineBreak(c))
+                continue;
+            replacement = "<br>"_L1;
+        }
+        out += text.sliced(runStart, i - runStart);
+        out += replacement;
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        runStart = i + 1;
+    }
+    out += text.sliced(runStart);
+    return out;
+}
 
-    const QStringView all(text);
+// One section title or script text as a table cell that reads back as the same text; spaces and
+// tabs at either end, which the reader would trim, are written as character references.
+QString cell(QStringView text) {
     qsizetype lead = 0;
-    while (lead < all.size() && isSpaceOrTab(all[lead]))
+    while (lead < text.size() && isSpaceOrTab(text[lead]))
         ++lead;
-    qsizetype end = all.size();
-    while (end > lead && isSpaceOrTab(all[end - 1]))
+    qsizetype end = text.size();
+    while (end > lead && isSpaceOrTab(text[end - 1]))
         --end;
-    if (lead == 0 && end == all.size())
-        return text;
-    return whitespace(all.first(lead)) + all.sliced(lead, end - lead) + whitespace(all.sliced(end));
+    return whitespace(text.first(lead)) + escaped(text.sliced(lead, end - lead)) +
+           whitespace(text.sliced(end));
 }
 
 QString row(const Cue& cue, qint64 start) {
@@ -65,8 +96,8 @@ QString row(const Cue& cue, qint64 start) {
 Result<QString> markdown(const Recording& recording) {
     if (auto valid = validate(recording); !valid)
         return std::unexpected(valid.error());
-    QString text = u"# "_s + withLineBreaksAs(recording.title, u' ') +
-                   u"\n\n| Section | Time | Script |\n| --- | --- | --- |\n"_s;
+    QString text =
+        u"# "_s + titleLine(recording.title) + u"\n\n| Section | Time | Script |\n| --- | --- | --- |\n"_s;
     qint64 start = 0;
     for (const Cue& cue : recording.cues) {
         text += row(cue, start);

@@ -1,6 +1,9 @@
+#include "core/CharacterSearch.h"
 #include "core/MinutesSeconds.h"
 #include "core/RandomUuid.h"
 #include "core/ScriptFormat.h"
+#include "core/ScriptLimits.h"
+#include "core/TableCells.h"
 #include "core/TextRules.h"
 
 #include <algorithm>
@@ -76,65 +79,55 @@ bool isSeparatorCell(QStringView cell) {
     return cell.size() >= 2 && std::all_of(cell.begin(), cell.end(), [](QChar c) { return c == u'-'; });
 }
 
-bool isSeparatorRow(const QStringList& cells) {
-    return std::all_of(cells.begin(), cells.end(), [](const QString& cell) { return isSeparatorCell(cell); });
+bool isSeparatorRow(const TableCells::Cells& cells) {
+    return std::all_of(cells.begin(), cells.end(), isSeparatorCell);
 }
 
-QStringList cellsOf(QStringView row) {
-    QStringList result;
-    // Plain runs are copied in one piece; `escaped` collects a cell only once it holds an escape.
-    QString escaped;
-    bool hasEscape = false;
-    qsizetype runStart = 0;
-    const auto takeCell = [&](qsizetype end) {
-        const QStringView run = row.sliced(runStart, end - runStart);
-        if (!hasEscape) {
-            result.append(TextRules::trimSpaces(run).toString());
-            return;
-        }
-        escaped += run;
-        result.append(TextRules::trimSpaces(escaped).toString());
-        escaped.clear();
-        hasEscape = false;
+struct Reference {
+    QLatin1StringView text;
+    char16_t meaning;
+};
+
+constexpr Reference characterReferences[] = {
+    {"&#32;"_L1, u' '}, {"&#9;"_L1, u'\t'}, {"&lt;"_L1, u'<'}, {"&gt;"_L1, u'>'}, {"&amp;"_L1, u'&'}};
+constexpr Reference breakTags[] = {{"<br>"_L1, u'\n'}, {"<br/>"_L1, u'\n'}, {"<br />"_L1, u'\n'}};
+
+template <std::size_t N>
+const Reference* referenceAt(QStringView text, const Reference (&references)[N]) {
+    const auto* found = std::find_if(std::begin(references), std::end(references),
+                                     [&](const Reference& r) { return text.startsWith(r.text); });
+    return found == std::end(references) ? nullptr : found;
+}
+
+// The cell's text with character references resolved and, in a script, break tags read as line feeds.
+// One pass gives the same text as replacing each pattern in turn, break tags first: every pattern
+// starts with "&" or "<" and holds no other "&", "<", ";" or ">", so no two matches overlap and no
+// replacement makes a new match.
+QString decodeCell(QStringView cell, bool readBreaks) {
+    const char16_t tagStart = readBreaks ? u'<' : u'&';
+    const auto nextSpecial = [&](qsizetype from) {
+        return CharacterSearch::indexOfEither(cell, from, u'&', tagStart);
     };
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        const QChar c = row[i];
-        if (c == u'\\' && i + 1 < row.size() && (row[i + 1] == u'|' || row[i + 1] == u'\\')) {
-            escaped += row.sliced(runStart, i - runStart);
-            hasEscape = true;
-            runStart = ++i; // the escaped character starts the next run
-        } else if (c == u'|') {
-            takeCell(i);
-            runStart = i + 1;
+    qsizetype at = nextSpecial(0);
+    if (at < 0)
+        return cell.toString();
+    QString text;
+    text.reserve(cell.size());
+    qsizetype runStart = 0;
+    while (at >= 0) {
+        const QStringView rest = cell.sliced(at);
+        const Reference* found =
+            cell[at] == u'&' ? referenceAt(rest, characterReferences) : referenceAt(rest, breakTags);
+        qsizetype next = at + 1;
+        if (found) {
+            text += cell.sliced(runStart, at - runStart);
+            text += QChar(found->meaning);
+            runStart = next = at + found->text.size();
         }
+        at = nextSpecial(next);
     }
-    takeCell(row.size());
-    const QStringView trimmed = TextRules::trimSpaces(row);
-    if (trimmed.startsWith(u'|'))
-        result.removeFirst();
-    if (trimmed.endsWith(u'|') && !result.isEmpty() && result.last().isEmpty())
-        result.removeLast();
-    return result;
-}
-
-QString decodeEntities(QString text) {
-    if (!text.contains(u'&'))
-        return text;
-    text.replace("&#32;"_L1, " "_L1);
-    text.replace("&#9;"_L1, "\t"_L1);
-    text.replace("&lt;"_L1, "<"_L1);
-    text.replace("&gt;"_L1, ">"_L1);
-    text.replace("&amp;"_L1, "&"_L1);
+    text += cell.sliced(runStart);
     return text;
-}
-
-QString decodeScript(QString text) {
-    if (text.contains(u'<')) {
-        text.replace("<br>"_L1, "\n"_L1);
-        text.replace("<br/>"_L1, "\n"_L1);
-        text.replace("<br />"_L1, "\n"_L1);
-    }
-    return decodeEntities(std::move(text));
 }
 
 // Where the columns the reader needs sit in the header row.
@@ -145,7 +138,7 @@ struct Columns {
     qsizetype script = 0;
 };
 
-std::optional<Columns> headerColumns(const QStringList& cells) {
+std::optional<Columns> headerColumns(const TableCells::Cells& cells) {
     qsizetype section = -1;
     qsizetype time = -1;
     qsizetype script = -1;
@@ -155,7 +148,7 @@ std::optional<Columns> headerColumns(const QStringList& cells) {
             column = i;
     };
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        const QString name = cells[i].toLower();
+        const QString name = cells[i].toString().toLower();
         if (name == u"section")
             takeFirst(section, i);
         else if (name == u"time")
@@ -185,12 +178,12 @@ public:
         }
         if (!line.contains(u'|'))
             return {};
-        QStringList cells = cellsOf(line);
+        m_row.split(line);
         if (!m_columns) {
-            m_columns = headerColumns(cells);
+            m_columns = headerColumns(m_row.cells());
             return {};
         }
-        return readRow(cells, number);
+        return readRow(m_row.cells(), number);
     }
 
     Result<Recording> finish(const QString& fallbackTitle) && {
@@ -198,20 +191,24 @@ public:
             return failure(
                 u"No script sections found. Use a Markdown table with Section, Time, and Script (or "
                 u"What to show) columns. See Script format & prompt for an example."_s);
-        Recording recording{randomUuid(), m_title.isEmpty() ? fallbackTitle : m_title, std::move(m_cues)};
+        // Identifiers are drawn once for the whole script; a row at a time costs more than the row.
+        const QList<QUuid> ids = randomUuids(m_cues.size() + 1);
+        for (qsizetype i = 0; i < m_cues.size(); ++i)
+            m_cues[i].id = ids[i + 1];
+        Recording recording{ids[0], m_title.isEmpty() ? fallbackTitle : m_title, std::move(m_cues)};
         if (auto valid = validate(recording); !valid)
             return std::unexpected(valid.error());
         return recording;
     }
 
 private:
-    Result<void> readRow(QStringList& cells, qsizetype number) {
+    Result<void> readRow(const TableCells::Cells& cells, qsizetype number) {
         if (cells.isEmpty() || isSeparatorRow(cells))
             return {};
         if (cells.size() != m_columns->count)
             return lineFailure(number, u"Expected "_s + QString::number(m_columns->count) +
                                            u" columns. Escape a pipe inside text as \\|."_s);
-        QString& title = cells[m_columns->section];
+        const QStringView title = cells[m_columns->section];
         if (title.isEmpty())
             return lineFailure(number, u"Section title must not be empty."_s);
         const auto range = timeRange(cells[m_columns->time]);
@@ -220,12 +217,18 @@ private:
         if (range->start != m_expectedStart)
             return lineFailure(number, u"Sections must be continuous; this section should start at "_s +
                                            minutesSeconds(m_expectedStart) + u"."_s);
-        m_cues.append(Cue{randomUuid(), decodeEntities(std::move(title)), range->end - range->start,
-                          decodeScript(std::move(cells[m_columns->script]))});
         m_expectedStart = range->end;
+        // Rows past one more than a script may hold are checked but not kept: validation refuses the
+        // script for its number of sections whatever they hold, so a 2 MB file of tiny rows need not
+        // become tens of thousands of sections first.
+        if (m_cues.size() > ScriptLimits::maxSections)
+            return {};
+        m_cues.append(Cue{QUuid(), decodeCell(title, false), range->end - range->start,
+                          decodeCell(cells[m_columns->script], true)});
         return {};
     }
 
+    TableCells m_row;
     QString m_title;
     std::optional<Columns> m_columns;
     QList<Cue> m_cues;
@@ -235,7 +238,13 @@ private:
 } // namespace
 
 QStringList cells(const QString& row) {
-    return cellsOf(row);
+    TableCells split;
+    split.split(row);
+    QStringList result;
+    result.reserve(split.cells().size());
+    for (QStringView cell : split.cells())
+        result.append(cell.toString());
+    return result;
 }
 
 Result<Recording> parse(const QString& text, const QString& fallbackTitle) {
@@ -243,7 +252,7 @@ Result<Recording> parse(const QString& text, const QString& fallbackTitle) {
     TableReader reader;
     qsizetype number = 1;
     for (qsizetype begin = 0; begin <= all.size(); ++number) {
-        qsizetype end = TextRules::indexOfLineBreak(all, begin);
+        qsizetype end = CharacterSearch::indexOfLineBreak(all, begin);
         if (end < 0)
             end = all.size();
         if (auto read = reader.read(all.sliced(begin, end - begin), number); !read)

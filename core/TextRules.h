@@ -11,9 +11,6 @@ bool isSpace(QChar c);
 // U+000A to U+000D, U+0085, U+2028 and U+2029.
 bool isLineBreak(QChar c);
 
-// The position of the first line-break character at or after `from`, or -1.
-qsizetype indexOfLineBreak(QStringView text, qsizetype from = 0);
-
 // The text without space characters at either end.
 QStringView trimSpaces(QStringView text);
 

@@ -177,14 +177,18 @@ TEST(ScriptFormatParse, CountsCrLfAsOneLineEnd) {
 }
 
 TEST(ScriptFormatParse, ValidatesTheWholeScriptAfterTheScan) {
+    // Well past the section limit, so that rows the reader checks but does not keep are covered too.
     QString rows;
-    for (int i = 0; i < 1001; ++i)
+    for (int i = 0; i < 2000; ++i)
         rows += u"| S | %1:00\u2013%2:00 | x |\n"_s.arg(i).arg(i + 1);
     EXPECT_EQ(describe(ScriptFormat::parse(table(rows), u"F"_s)), "Use between 1 and 1,000 sections.");
+    EXPECT_EQ(describe(ScriptFormat::parse(table(rows), u" "_s)), "Enter a script name.");
     EXPECT_EQ(describe(ScriptFormat::parse(table(rows + u"| S | bad | x |"_s), u"F"_s)),
-              lineMessage(1004, badRange));
-    EXPECT_EQ(describe(ScriptFormat::parse(table(u"| A | 0:00\u20130:10 | x |"_s), u" "_s)),
-              "Enter a script name.");
+              lineMessage(2003, badRange));
+    EXPECT_EQ(describe(ScriptFormat::parse(table(rows + u"|  | 0:00\u20130:01 | x |"_s), u"F"_s)),
+              lineMessage(2003, ": Section title must not be empty."));
+    EXPECT_EQ(describe(ScriptFormat::parse(table(rows + u"| S | 0:00\u20130:01 | x |"_s), u"F"_s)),
+              lineMessage(2003, ": Sections must be continuous; this section should start at 2000:00."));
 }
 
 TEST(ScriptFormatParse, GivesFreshRandomIdentifiers) {
