@@ -100,9 +100,9 @@ const Reference* referenceAt(QStringView text, const Reference (&references)[N])
 }
 
 // The cell's text with character references resolved and, in a script, break tags read as line feeds.
-// One pass gives the same text as replacing each pattern in turn, break tags first: every pattern
-// starts with "&" or "<" and holds no other "&", "<", ";" or ">", so no two matches overlap and no
-// replacement makes a new match.
+// One pass gives the same text as the replace-all steps in turn (break tags, then &#32;, &#9;, &lt;,
+// &gt;, &amp;): each pattern starts with "&" or "<" and ends at the first ";" or ">" after it, so no
+// two matches overlap, and a character a step puts in could only start a match of an earlier step.
 QString decodeCell(QStringView cell, bool readBreaks) {
     const char16_t tagStart = readBreaks ? u'<' : u'&';
     const auto nextSpecial = [&](qsizetype from) {
