@@ -82,11 +82,15 @@ TEST(EditorList, TabWalksThroughEverySectionInOrder) {
 TEST(EditorList, TheFieldBeingEditedKeepsItsSectionWhenScrolledAway) {
     OpenEditor open(makeRecording(1000, 86));
     QWidget* window = activate(open);
-    QLineEdit* title = open.sectionTitles().constFirst();
+    QLineEdit* title = open.sectionTitles().at(2);
+    ASSERT_EQ(title->text(), u"Section 3"_s);
     title->setFocus(Qt::MouseFocusReason);
+    listScrollBar(open)->setValue(listScrollBar(open)->maximum() / 2);
     listScrollBar(open)->setValue(listScrollBar(open)->maximum());
 
-    type(window->focusWidget(), u"?"_s);
-    EXPECT_EQ(open.editor->candidate()->cues[0].title, u"Section 1?"_s);
+    ASSERT_EQ(window->focusWidget(), title);
+    type(title, u"?"_s);
+    EXPECT_EQ(open.editor->candidate()->cues[2].title, u"Section 3?"_s);
+    EXPECT_EQ(open.editor->candidate()->cues[499].title, u"Section 500"_s);
     EXPECT_EQ(open.editor->candidate()->cues[999].title, u"Section 1000"_s);
 }

@@ -1,0 +1,103 @@
+// The editor sheet on a long draft against a one-section draft, on the offscreen platform:
+// opening it (build, show, first paint) and one keystroke in a section's title (with its repaint).
+#include "platform/Desktop.h"
+#include "platform/MessageBoxes.h"
+#include "ui/Editor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Recording draft(int sections) {
+    Recording recording{QUuid::createUuid(), u"Bench"_s, {}};
+    for (int i = 0; i < sections; ++i)
+        recording.cues.append(Cue{QUuid::createUuid(), u"Section "_s + QString::number(i + 1), 86,
+                                  u"Words to say in section "_s + QString::number(i + 1)});
+    return recording;
+}
+
+QFuture<Result<void>> neverSave(const Recording&) {
+    return {};
+}
+
+std::unique_ptr<Editor> openEditor(const Recording& recording, MessageBoxes& boxes) {
+    auto editor = std::make_unique<Editor>(recording, neverSave, Desktop{.messageBoxes = &boxes});
+    editor->show();
+    // Layout, expose and the first paint all happen from the event loop.
+    QApplication::processEvents();
+    return editor;
+}
+
+QLineEdit* firstSectionTitle(Editor& editor) {
+    for (QLineEdit* field : editor.findChildren<QLineEdit*>())
+        if (field->accessibleName() == u"Section title"_s && field->text() == u"Section 1"_s)
+            return field;
+    return nullptr;
+}
+
+void press(QWidget* widget, Qt::Key key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &up);
+}
+
+void BM_Open(benchmark::State& state) {
+    const Recording recording = draft(int(state.range(0)));
+    MessageBoxes boxes;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        std::unique_ptr<Editor> editor = openEditor(recording, boxes);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        editor.reset();
+        QApplication::processEvents();
+    }
+}
+
+void BM_Keystroke(benchmark::State& state) {
+    const Recording recording = draft(int(state.range(0)));
+    MessageBoxes boxes;
+    std::unique_ptr<Editor> editor = openEditor(recording, boxes);
+    QLineEdit* title = firstSectionTitle(*editor);
+    if (!title) {
+        state.SkipWithError("no title field");
+        return;
+    }
+    title->setFocus();
+    title->end(false);
+    bool typed = false;
+    for (auto _ : state) {
+        // Alternate a letter and its removal so that the title stays the same length.
+        if (typed)
+            press(title, Qt::Key_Backspace, QString());
+        else
+            press(title, Qt::Key_A, u"a"_s);
+        typed = !typed;
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Open)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_Keystroke)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
