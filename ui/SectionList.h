@@ -22,8 +22,6 @@ public:
     void scrollToSection(qsizetype index);
     // Keyboard order runs from `before` through every row to `after`.
     void setNeighbours(QWidget* before, QWidget* after);
-    // The rows that exist now, whether in view or not.
-    QList<SectionRow*> rows() const { return m_rows; }
 
     QSize sizeHint() const override;
 
