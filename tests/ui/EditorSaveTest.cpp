@@ -124,6 +124,9 @@ TEST(EditorDiscard, KeepEditingReturnsToTheDraftAndDiscardClosesWithoutSaving) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
     EXPECT_EQ(box->buttonRole(buttonNamed(box, u"Discard changes"_s)), QMessageBox::DestructiveRole);
+    // Return keeps the draft.
+    ASSERT_TRUE(box->defaultButton());
+    EXPECT_EQ(box->defaultButton()->text(), u"Keep editing"_s);
     buttonNamed(box, u"Keep editing"_s)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !open.confirmation(); }));
     EXPECT_TRUE(open.editor->isVisible());
