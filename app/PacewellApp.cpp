@@ -27,8 +27,7 @@ PacewellApp::PacewellApp(Options options)
                                                                              m_undo.get(),
                                                                              m_fileDialogs.get(),
                                                                              m_messageBoxes.get()},
-      m_mainWindow(std::make_unique<MainWindow>(m_store.get(), m_desktop)),
-      m_settingsWindow(std::make_unique<SettingsWindow>(m_store.get(), m_desktop)) {
+      m_mainWindow(std::make_unique<MainWindow>(m_store.get(), m_desktop)) {
     m_commands = new ScriptCommands(
         m_mainWindow->menuBar(), m_undo.get(), [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
@@ -41,6 +40,9 @@ void PacewellApp::show() {
 }
 
 void PacewellApp::showSettings() {
+    // Built when first asked for, so that it costs the start nothing.
+    if (!m_settingsWindow)
+        m_settingsWindow = std::make_unique<SettingsWindow>(m_store.get(), m_desktop);
     m_settingsWindow->present();
 }
 

@@ -45,6 +45,7 @@ public:
     Store* store() const { return m_store.get(); }
     const Desktop& desktop() const { return m_desktop; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    // Null until settings were first shown.
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
     ScriptCommands* commands() const { return m_commands; }
 

@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
+    // The menus live in the window; asking the desktop for a global menu bar costs the start a bus round
+    // trip.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Pacewell"_s);
     QApplication::setOrganizationName(u"Pacewell"_s);
@@ -32,5 +36,6 @@ int main(int argc, char** argv) {
     PacewellApp pacewell({});
     QObject::connect(&instance, &SingleInstance::activationRequested, &pacewell, &PacewellApp::bringToFront);
     pacewell.show();
+    QTimer::singleShot(0, &instance, &SingleInstance::listen);
     return app.exec();
 }

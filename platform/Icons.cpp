@@ -3,7 +3,6 @@
 #include "platform/TintedIconEngine.h"
 
 #include <QHash>
-#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,8 +12,6 @@ static void initBundledIcons() {
 }
 
 namespace {
-
-const QString bundledTheme = u"pacewell"_s;
 
 const QHash<QString, QString>& themeNames() {
     static const QHash<QString, QString> names = {
@@ -37,11 +34,11 @@ const QHash<QString, QString>& themeNames() {
     return names;
 }
 
-// The names the desktop's own theme provides, found before the bundled theme joins the lookup (after
-// that, Qt's answers no longer tell the two apart).
-QSet<QString>& desktopNames() {
-    static QSet<QString> names;
-    return names;
+// Whether the desktop's own theme draws `name`; Qt keeps the answer, so asking again is cheap. The bundled
+// drawings are not registered as Qt's fallback theme: Qt's answer could then no longer tell the two apart,
+// and only the bundled ones are to be tinted.
+bool desktopHas(const QString& name) {
+    return !QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(name);
 }
 
 } // namespace
@@ -50,18 +47,6 @@ namespace Icons {
 
 void install() {
     initBundledIcons();
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    // Without a desktop theme Qt looks nowhere, not even in the fallback theme.
-    if (QIcon::themeName().isEmpty())
-        QIcon::setThemeName(u"hicolor"_s);
-    for (const QString& name : themeNames())
-        if (QIcon::hasThemeIcon(name))
-            desktopNames().insert(name);
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << u":/icons"_s);
-    QIcon::setFallbackThemeName(bundledTheme);
 }
 
 QStringList symbols() {
@@ -78,13 +63,13 @@ QIcon icon(const QString& symbol, const QColor& tint) {
     const QString name = themeName(symbol);
     if (name.isEmpty())
         return {};
-    if (desktopNames().contains(name))
+    if (desktopHas(name))
         return QIcon::fromTheme(name);
     return QIcon(new TintedIconEngine(bundledPath(symbol), tint));
 }
 
 QString bundledPath(const QString& symbol) {
-    return u":/icons/"_s + bundledTheme + u"/scalable/actions/"_s + themeName(symbol) + u".svg"_s;
+    return u":/icons/"_s + themeName(symbol) + u".svg"_s;
 }
 
 } // namespace Icons

@@ -9,7 +9,7 @@
 // matching freedesktop name where the theme has one, otherwise the bundled drawing in a given colour.
 namespace Icons {
 
-// Registers the bundled icons as the fallback theme; call once, after the application object exists.
+// Makes the bundled drawings available; call once, after the application object exists.
 void install();
 // Every symbol name with an icon.
 QStringList symbols();

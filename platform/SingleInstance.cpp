@@ -52,10 +52,8 @@ SingleInstance::Role SingleInstance::start() {
         std::make_unique<QLockFile>(library.absoluteDir().filePath(u"."_s + library.fileName() + u".lock"_s));
     // Only a lock whose process has gone is stale, however old it is.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        listen();
+    if (m_lock->tryLock(0))
         return Role::Primary;
-    }
     m_lock.reset();
     // A first start holds the lock a moment before it listens.
     const QDeadlineTimer patience(m_patience);
@@ -79,6 +77,8 @@ bool SingleInstance::handOver() const {
 }
 
 void SingleInstance::listen() {
+    if (m_server || !m_lock)
+        return;
     QDir().mkpath(m_runtimeFolder);
     // A socket left by a crashed run: safe to remove, since this process holds the lock.
     QLocalServer::removeServer(socketPath());

@@ -26,7 +26,11 @@ public:
     ~SingleInstance() override;
     static QString defaultRuntimeFolder();
 
+    // Hands over to a running instance, or takes the lock. A Primary calls listen() next; until then a
+    // later start keeps trying for its patience.
     Role start();
+    // Answers later starts; done once the window is up, so that it costs the first frame nothing.
+    void listen();
     // The sentence to show when start() gave Blocked.
     static QString blockedMessage();
     QString socketPath() const;
@@ -37,7 +41,6 @@ Q_SIGNALS:
 
 private:
     bool handOver() const;
-    void listen();
 
     QString m_libraryPath;
     QString m_runtimeFolder;

@@ -9,6 +9,7 @@
 
 #include <QSplitter>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,8 +67,22 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (m_started)
         return;
     m_started = true;
-    // After the first frame: the window shows "Loading" while the library is read.
-    QTimer::singleShot(0, this, &MainWindow::startUp);
+    // Read the library once the first frame is on screen, so that a large one never holds it up; the
+    // window shows "Loading" meanwhile.
+    QWindow* handle = windowHandle();
+    if (handle && !handle->isExposed())
+        handle->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &MainWindow::startUp);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Queued: runs once this expose has been painted and flushed.
+        QTimer::singleShot(0, this, &MainWindow::startUp);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::startUp() {

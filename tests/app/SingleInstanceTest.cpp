@@ -1,8 +1,11 @@
 #include "platform/SingleInstance.h"
 #include "tests/support/TestLibrary.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtConcurrent>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -13,11 +16,31 @@ TEST(SingleInstance, SecondStartHandsOverToTheFirst) {
     SingleInstance first(library.path(), runtime.path());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
     ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+    first.listen();
 
     SingleInstance second(library.path(), runtime.path());
     EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
     ASSERT_TRUE(activations.wait(5000));
     EXPECT_EQ(activations.count(), 1);
+}
+
+TEST(SingleInstance, AStartBeforeTheFirstListensWaitsForIt) {
+    TestLibrary library;
+    QTemporaryDir runtime;
+    SingleInstance first(library.path(), runtime.path());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+    // The second start runs beside this thread, as another process would, while the first one gets to
+    // listening only later.
+    QElapsedTimer waited;
+    waited.start();
+    QFuture<SingleInstance::Role> second =
+        QtConcurrent::run([&] { return SingleInstance(library.path(), runtime.path(), 5s).start(); });
+    QTimer::singleShot(300, &first, &SingleInstance::listen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.isFinished(); }, 10000));
+    EXPECT_EQ(second.result(), SingleInstance::Role::Secondary);
+    EXPECT_GE(waited.elapsed(), 250);
+    EXPECT_TRUE(activations.wait(5000));
 }
 
 TEST(SingleInstance, OtherLibrariesRunSideBySide) {
@@ -36,6 +59,7 @@ TEST(SingleInstance, LockedLibraryWithNoOneListeningIsBlockedNotShared) {
     // The holder listens in another runtime folder, as a process of another session would.
     SingleInstance holder(library.path(), unreachable.path());
     ASSERT_EQ(holder.start(), SingleInstance::Role::Primary);
+    holder.listen();
     SingleInstance second(library.path(), runtime.path(), 200ms);
     EXPECT_EQ(second.start(), SingleInstance::Role::Blocked);
     EXPECT_FALSE(SingleInstance::blockedMessage().isEmpty());
@@ -51,6 +75,7 @@ TEST(SingleInstance, AStaleSocketFromACrashedRunIsReplaced) {
     SingleInstance first(library.path(), runtime.path());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
     ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+    first.listen();
     SingleInstance second(library.path(), runtime.path());
     EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
     EXPECT_TRUE(activations.wait(5000));

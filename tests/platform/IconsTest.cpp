@@ -62,8 +62,6 @@ TEST(Icons, EverySymbolHasAThemeNameAndABundledDrawing) {
         EXPECT_FALSE(Icons::themeName(symbol).isEmpty());
         ASSERT_TRUE(QFile::exists(Icons::bundledPath(symbol)));
         EXPECT_TRUE(QSvgRenderer(Icons::bundledPath(symbol)).isValid());
-        // The bundled theme answers theme lookups too, so the icon is never missing.
-        EXPECT_TRUE(QIcon::hasThemeIcon(Icons::themeName(symbol)));
     }
 }
 
@@ -77,7 +75,7 @@ TEST(Icons, BundledDrawingsAreVisibleAndTakeTheTint) {
         const auto [share, tinted] = coverage(icon.pixmap(32, 32).toImage(), tint);
         EXPECT_GT(share, 0.05);
         EXPECT_LT(share, 0.9);
-        if (QIcon::themeName() == u"hicolor"_s) {
+        if (QIcon::themeName().isEmpty()) { // no desktop theme: every icon is a bundled one
             EXPECT_TRUE(tinted);
         }
     }
@@ -98,7 +96,7 @@ TEST(SymbolIcon, FollowsThePaletteAndCanChangeSymbol) {
     button.setPalette(palette);
     const auto [share, tinted] = coverage(button.icon().pixmap(24, 24).toImage(), QColor(10, 200, 10));
     EXPECT_GT(share, 0.05);
-    if (QIcon::themeName() == u"hicolor"_s) {
+    if (QIcon::themeName().isEmpty()) { // no desktop theme: every icon is a bundled one
         EXPECT_TRUE(tinted);
     }
 
