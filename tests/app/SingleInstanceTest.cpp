@@ -11,17 +11,25 @@
 using namespace std::chrono_literals;
 
 TEST(SingleInstance, SecondStartHandsOverToTheFirst) {
-    TestLibrary library;
-    QTemporaryDir runtime;
-    SingleInstance first(library.path(), runtime.path());
-    QSignalSpy activations(&first, &SingleInstance::activationRequested);
-    ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
-    first.listen();
+    // Also when a crashed run left its socket behind.
+    for (const bool staleSocket : {false, true}) {
+        SCOPED_TRACE(staleSocket ? "stale socket" : "clean start");
+        TestLibrary library;
+        QTemporaryDir runtime;
+        SingleInstance first(library.path(), runtime.path());
+        if (staleSocket) {
+            QFile stale(first.socketPath());
+            ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        }
+        QSignalSpy activations(&first, &SingleInstance::activationRequested);
+        ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+        first.listen();
 
-    SingleInstance second(library.path(), runtime.path());
-    EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
-    ASSERT_TRUE(activations.wait(5000));
-    EXPECT_EQ(activations.count(), 1);
+        SingleInstance second(library.path(), runtime.path());
+        EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
+        ASSERT_TRUE(activations.wait(5000));
+        EXPECT_EQ(activations.count(), 1);
+    }
 }
 
 TEST(SingleInstance, AStartBeforeTheFirstListensWaitsForIt) {
@@ -63,20 +71,4 @@ TEST(SingleInstance, LockedLibraryWithNoOneListeningIsBlockedNotShared) {
     SingleInstance second(library.path(), runtime.path(), 200ms);
     EXPECT_EQ(second.start(), SingleInstance::Role::Blocked);
     EXPECT_FALSE(SingleInstance::blockedMessage().isEmpty());
-}
-
-TEST(SingleInstance, AStaleSocketFromACrashedRunIsReplaced) {
-    TestLibrary library;
-    QTemporaryDir runtime;
-    SingleInstance probe(library.path(), runtime.path());
-    QFile stale(probe.socketPath());
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
-    SingleInstance first(library.path(), runtime.path());
-    QSignalSpy activations(&first, &SingleInstance::activationRequested);
-    ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
-    first.listen();
-    SingleInstance second(library.path(), runtime.path());
-    EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
-    EXPECT_TRUE(activations.wait(5000));
 }
