@@ -20,6 +20,8 @@ namespace {
 
 constexpr int smallestTextSize = 18;
 constexpr int largestTextSize = 40;
+// Rows of a grouped form sit apart a little more than the style's default.
+constexpr int rowSpacing = 12;
 
 } // namespace
 
@@ -42,6 +44,7 @@ void ReadingSettings::build() {
     auto* form = new QFormLayout(group);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setVerticalSpacing(rowSpacing);
 
     m_appearance = new QComboBox(group);
     m_appearance->addItem(tr("System"), u"system"_s);

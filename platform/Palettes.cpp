@@ -10,8 +10,8 @@ const Colours& coloursOf(ColorScheme scheme) {
     static const Colours light{QColor(0xf6, 0xf5, 0xf4), QColor(0xff, 0xff, 0xff), QColor(0xf0, 0xef, 0xee),
                                QColor(0x1e, 0x1e, 0x1e), QColor(0xfa, 0xfa, 0xf9), QColor(0xc0, 0xbf, 0xbc),
                                QColor(0x77, 0x76, 0x73), QColor(0x1a, 0x5f, 0xb4), QColor(0xff, 0xff, 0xdc)};
-    static const Colours dark{QColor(0x24, 0x24, 0x24), QColor(0x1c, 0x1c, 0x1c), QColor(0x2a, 0x2a, 0x2a),
-                              QColor(0xf2, 0xf2, 0xf2), QColor(0x33, 0x33, 0x33), QColor(0x4a, 0x4a, 0x4a),
+    static const Colours dark{QColor(0x2a, 0x2a, 0x2a), QColor(0x1e, 0x1e, 0x1e), QColor(0x30, 0x30, 0x30),
+                              QColor(0xf2, 0xf2, 0xf2), QColor(0x3a, 0x3a, 0x3a), QColor(0x5a, 0x5a, 0x5a),
                               QColor(0x0a, 0x0a, 0x0a), QColor(0x78, 0xae, 0xed), QColor(0x3a, 0x3a, 0x3a)};
     return scheme == ColorScheme::Dark ? dark : light;
 }
@@ -57,6 +57,8 @@ QPalette forScheme(ColorScheme scheme, const QColor& accent) {
     setGroup(palette, QPalette::Inactive, colours, accent, colours.text);
     setGroup(palette, QPalette::Disabled, colours, mixed(accent, colours.window, 0.5),
              mixed(colours.text, colours.window, 0.55));
+    // Styles that etch disabled text draw it again in Light; on the window colour the etching disappears.
+    palette.setColor(QPalette::Disabled, QPalette::Light, colours.window);
     return palette;
 }
 
