@@ -29,7 +29,7 @@ PacewellApp::PacewellApp(Options options)
                                                                              m_messageBoxes.get()},
       m_mainWindow(std::make_unique<MainWindow>(m_store.get(), m_desktop)) {
     m_commands = new ScriptCommands(
-        m_mainWindow->menuBar(), m_undo.get(), [this] { showSettings(); }, m_mainWindow.get());
+        m_mainWindow->menuBar(), m_desktop, [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
 }
 

@@ -1,6 +1,7 @@
 #include "app/ScriptCommands.h"
 
 #include "platform/DesktopServices.h"
+#include "platform/MessageBoxes.h"
 #include "platform/UndoStack.h"
 #include "platform/WindowAppearance.h"
 #include "ui/MainWindow.h"
@@ -29,15 +30,15 @@ QString shownText(QString text) {
 
 } // namespace
 
-ScriptCommands::ScriptCommands(QMenuBar* menuBar, UndoStack* undo, std::function<void()> showSettings,
+ScriptCommands::ScriptCommands(QMenuBar* menuBar, const Desktop& desktop, std::function<void()> showSettings,
                                QObject* parent)
-    : QObject(parent) {
-    buildMenus(menuBar, undo, std::move(showSettings));
+    : QObject(parent), m_desktop(desktop) {
+    buildMenus(menuBar, std::move(showSettings));
     connect(qApp, &QApplication::focusWindowChanged, this, &ScriptCommands::readActiveWindow);
     update();
 }
 
-void ScriptCommands::buildMenus(QMenuBar* menuBar, UndoStack* undo, std::function<void()> showSettings) {
+void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSettings) {
     QMenu* file = addMenu(menuBar, tr("&File"));
     addItem(file, tr("New script"), &ScriptActions::canEdit, &ScriptActions::newScript,
             QKeySequence::keyBindings(QKeySequence::New));
@@ -52,9 +53,9 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, UndoStack* undo, std::functio
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = addMenu(menuBar, tr("&Edit"));
-    QAction* undoAction = undo->createUndoAction(edit);
+    QAction* undoAction = m_desktop.undo->createUndoAction(edit);
     undoAction->setShortcuts(QKeySequence::Undo);
-    QAction* redoAction = undo->createRedoAction(edit);
+    QAction* redoAction = m_desktop.undo->createRedoAction(edit);
     redoAction->setShortcuts(QKeySequence::Redo);
     edit->addActions({undoAction, redoAction});
     edit->addSeparator();
@@ -85,7 +86,12 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, UndoStack* undo, std::functio
     QMenu* help = addMenu(menuBar, tr("&Help"));
     addItem(help, tr("Pacewell Help"), std::nullopt, &ScriptActions::help,
             QKeySequence::keyBindings(QKeySequence::HelpContents));
-    addPlain(help, tr("Contact support…"), [] { DesktopServices::mailSupport(); });
+    addPlain(help, tr("Contact support…"), [this, window = menuBar->window()] { contactSupport(window); });
+}
+
+void ScriptCommands::contactSupport(QWidget* window) const {
+    if (const Result<void> opened = DesktopServices::mailSupport(); !opened)
+        m_desktop.messageBoxes->showError(window, u"Pacewell"_s, opened.error().message);
 }
 
 QMenu* ScriptCommands::addMenu(QMenuBar* menuBar, const QString& title) {

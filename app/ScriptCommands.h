@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Desktop.h"
 #include "ui/ScriptActions.h"
 
 #include <QList>
@@ -12,7 +13,7 @@ class MainWindow;
 class QAction;
 class QMenu;
 class QMenuBar;
-class UndoStack;
+class QWidget;
 
 // The menus: File additions, Edit, Script, Playback and Help. Every item with a condition is enabled from
 // the ScriptActions record of the active window and calls that record's action; with no record (the
@@ -21,8 +22,8 @@ class UndoStack;
 class ScriptCommands : public QObject {
     Q_OBJECT
 public:
-    // Fills `menuBar`; `showSettings` opens the settings window.
-    ScriptCommands(QMenuBar* menuBar, UndoStack* undo, std::function<void()> showSettings,
+    // Fills `menuBar` with `desktop`'s undo history; `showSettings` opens the settings window.
+    ScriptCommands(QMenuBar* menuBar, const Desktop& desktop, std::function<void()> showSettings,
                    QObject* parent = nullptr);
 
     // Reads the record of `window` whenever it is the active window.
@@ -48,10 +49,12 @@ private:
                      const QList<QKeySequence>& shortcuts = {});
     QAction* addPlain(QMenu* menu, const QString& text, std::function<void()> run,
                       const QList<QKeySequence>& shortcuts = {});
-    void buildMenus(QMenuBar* menuBar, UndoStack* undo, std::function<void()> showSettings);
+    void buildMenus(QMenuBar* menuBar, std::function<void()> showSettings);
+    void contactSupport(QWidget* window) const;
     void readActiveWindow();
     void update();
 
+    Desktop m_desktop;
     QList<QMenu*> m_menus;
     QList<Item> m_items;
     QAction* m_play = nullptr;

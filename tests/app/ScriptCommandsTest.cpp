@@ -5,6 +5,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -228,4 +229,17 @@ TEST(ScriptCommands, DeleteAsksFirstAndUndoNamesTheDeletion) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.store().recordings().size() == 1 && !f.store().saving(); }));
     EXPECT_EQ(f.app->commands()->item(u"Undo Delete script"_s), nullptr);
     EXPECT_FALSE(f.app->commands()->item(u"Redo"_s)->isEnabled());
+}
+
+TEST(ScriptCommands, ContactSupportSaysWhyWhenNoMailProgramOpens) {
+    // Only the offscreen platform is known to have no way of opening links.
+    if (QGuiApplication::platformName() != u"offscreen"_s)
+        GTEST_SKIP() << "would open the desktop's mail program";
+    AppFixture f;
+    MessageBoxes& boxes = *f.app->desktop().messageBoxes;
+    boxes.setNextAnswer(0);
+    f.app->commands()->item(u"Contact support…"_s)->trigger();
+    ASSERT_TRUE(boxes.lastShown().has_value());
+    EXPECT_EQ(boxes.lastShown()->title, u"Pacewell"_s);
+    EXPECT_TRUE(boxes.lastShown()->message.startsWith(u"Could not open your mail program. Write to "_s));
 }
