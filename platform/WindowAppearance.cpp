@@ -5,6 +5,7 @@
 #include "platform/SystemColorScheme.h"
 
 #include <QApplication>
+#include <QToolTip>
 #include <QWidget>
 
 WindowAppearance::WindowAppearance(QWidget* window, Preferences* preferences, SystemColorScheme* system)
@@ -31,4 +32,7 @@ void WindowAppearance::apply() {
     m_window->setPalette(
         current ? Palettes::forScheme(*current, QApplication::palette().color(QPalette::Highlight))
                 : QPalette());
+    // Tooltips are not children of any window and take one palette for the whole program; every window
+    // follows the same preference, so the last one applied speaks for all.
+    QToolTip::setPalette(current ? m_window->palette() : QApplication::palette());
 }

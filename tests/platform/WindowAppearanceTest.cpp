@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ TEST(WindowAppearance, SwitchReachesChildWindowsAndSystemGivesBackThePlatformPal
 
     f.preferences->setAppearance(u"dark"_s);
     EXPECT_TRUE(isDark(f.window));
+    EXPECT_LT(QToolTip::palette().color(QPalette::ToolTipBase).lightness(), 100);
     EXPECT_TRUE(isDark(*box));
     EXPECT_TRUE(isDark(*menu));
     EXPECT_FALSE(isDark(*unpropagated));
@@ -75,6 +77,7 @@ TEST(WindowAppearance, SwitchReachesChildWindowsAndSystemGivesBackThePlatformPal
     EXPECT_FALSE(f.window.testAttribute(Qt::WA_SetPalette));
     EXPECT_EQ(f.window.palette(), QApplication::palette());
     EXPECT_EQ(box->palette(), QApplication::palette());
+    EXPECT_EQ(QToolTip::palette(), QApplication::palette());
 }
 
 TEST(TextTone, SecondaryTextIsPrimaryAt80PercentUnlessContrastIsIncreased) {
