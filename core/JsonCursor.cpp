@@ -61,6 +61,20 @@ int hexValue(char c) {
     return -1;
 }
 
+// The four hexadecimal digits of a \\u escape at `pos`, or -1.
+int hexUnit(QByteArrayView json, qsizetype pos) {
+    if (json.size() - pos < 4)
+        return -1;
+    int value = 0;
+    for (qsizetype i = pos; i < pos + 4; ++i) {
+        const int digit = hexValue(json[i]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
 } // namespace
 
 void JsonCursor::skipWhitespace() {
@@ -140,7 +154,12 @@ bool JsonCursor::appendRun(QString& text, qsizetype begin, qsizetype end) {
 }
 
 bool JsonCursor::appendEscape(QString& text) {
-    // m_pos is on the byte after the backslash.
+    // m_pos is on the byte after the backslash; a bad escape is reported where it starts.
+    const qsizetype start = m_pos - 1;
+    auto invalid = [&](const char* reason) {
+        m_pos = start;
+        return fail(reason);
+    };
     if (m_pos >= m_json.size())
         return fail("the text ends too early");
     const char c = m_json[m_pos++];
@@ -151,18 +170,25 @@ bool JsonCursor::appendEscape(QString& text) {
         return true;
     }
     if (c != 'u')
-        return fail("invalid escape in a string");
-    if (m_json.size() - m_pos < 4)
-        return fail("the text ends too early");
-    int value = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int digit = hexValue(m_json[m_pos + i]);
-        if (digit < 0)
-            return fail("invalid escape in a string");
-        value = value * 16 + digit;
-    }
+        return invalid("invalid escape in a string");
+    const int unit = hexUnit(m_json, m_pos);
+    if (unit < 0)
+        return invalid("invalid escape in a string");
     m_pos += 4;
-    text += QChar(char16_t(value));
+    if (QChar::isLowSurrogate(char32_t(unit)))
+        return invalid("an unpaired surrogate escape in a string");
+    if (QChar::isHighSurrogate(char32_t(unit))) {
+        // Half of a pair on its own would not survive the next save.
+        const bool escaped = m_json.sliced(m_pos).startsWith("\\u");
+        const int low = escaped ? hexUnit(m_json, m_pos + 2) : -1;
+        if (low < 0 || !QChar::isLowSurrogate(char32_t(low)))
+            return invalid("an unpaired surrogate escape in a string");
+        m_pos += 6;
+        text += QChar(char16_t(unit));
+        text += QChar(char16_t(low));
+        return true;
+    }
+    text += QChar(char16_t(unit));
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "core/FileSystem.h"
 #include "core/ScriptFormat.h"
 
 #include <QDir>
@@ -22,11 +23,7 @@ std::unexpected<Error> tooLarge() {
 }
 
 std::unexpected<Error> readFailure(const QString& path, QString reason) {
-    // System texts come with or without a closing full stop; the sentence gets exactly one.
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return failure(u"Could not read \u201c"_s + QDir::toNativeSeparators(path) + u"\u201d: "_s + reason +
-                   u"."_s);
+    return std::unexpected(FileSystem::failure(u"read", path, std::move(reason)));
 }
 
 bool hasMarkdownExtension(const QFileInfo& file) {
@@ -36,11 +33,11 @@ bool hasMarkdownExtension(const QFileInfo& file) {
 
 // The size is checked before reading and again on what was read, in case the file grew meanwhile.
 Result<QByteArray> readBytes(const QString& path) {
-    const std::filesystem::path native(QFile::encodeName(path).toStdString());
+    const std::filesystem::path native = FileSystem::nativePath(path);
     std::error_code code;
     const auto status = std::filesystem::status(native, code);
     if (code)
-        return readFailure(path, QString::fromLocal8Bit(code.message()));
+        return readFailure(path, FileSystem::reason(code));
     // Opening a FIFO would block forever, and a device is no script.
     if (status.type() != std::filesystem::file_type::regular)
         return readFailure(path, u"it is not a regular file"_s);

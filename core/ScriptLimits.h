@@ -6,5 +6,7 @@
 namespace ScriptLimits {
 
 constexpr qsizetype maxSections = 1000;
+constexpr qint64 maxSectionSeconds = 3600;
+constexpr qint64 maxTotalSeconds = 86400;
 
 } // namespace ScriptLimits

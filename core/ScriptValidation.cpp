@@ -1,4 +1,5 @@
 #include "core/ScriptFormat.h"
+#include "core/ScriptLimits.h"
 #include "core/TextRules.h"
 
 #include <QSet>
@@ -8,10 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace ScriptFormat {
 
 namespace {
-
-constexpr qsizetype maxSections = 1000;
-constexpr qint64 maxSectionSeconds = 3600;
-constexpr qint64 maxTotalSeconds = 86400;
 
 bool hasDistinctIds(const QList<Cue>& cues) {
     QSet<QUuid> ids;
@@ -30,7 +27,7 @@ QString sectionMessage(qsizetype position, QStringView sentence) {
 Result<void> validate(const Recording& recording) {
     if (!TextRules::hasVisibleText(recording.title))
         return failure(u"Enter a script name."_s);
-    if (recording.cues.isEmpty() || recording.cues.size() > maxSections)
+    if (recording.cues.isEmpty() || recording.cues.size() > ScriptLimits::maxSections)
         return failure(u"Use between 1 and 1,000 sections."_s);
     if (!hasDistinctIds(recording.cues))
         return failure(u"Each section must have a unique identifier."_s);
@@ -39,10 +36,10 @@ Result<void> validate(const Recording& recording) {
         const Cue& cue = recording.cues[i];
         if (!TextRules::hasVisibleText(cue.title))
             return failure(sectionMessage(i + 1, u": enter a title."));
-        if (cue.seconds < 1 || cue.seconds > maxSectionSeconds)
+        if (cue.seconds < 1 || cue.seconds > ScriptLimits::maxSectionSeconds)
             return failure(sectionMessage(i + 1, u": use 1\u20133,600 seconds."));
         total += cue.seconds;
-        if (total > maxTotalSeconds)
+        if (total > ScriptLimits::maxTotalSeconds)
             return failure(u"Keep the total script duration within 24 hours."_s);
     }
     return {};

@@ -1,5 +1,7 @@
 #include "library/LibraryFile.h"
 
+#include "core/FileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,40 +20,19 @@ namespace LibraryFile {
 
 namespace {
 
-std::filesystem::path fsPath(const QString& path) {
-    const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), utf8.size()));
-}
-
-QString quoted(const QString& path) {
-    return u"\u201c"_s + QDir::toNativeSeparators(path) + u"\u201d"_s;
-}
-
-Error fileError(QStringView verb, const QString& path, QString reason) {
-    // System texts come with or without a closing full stop; the sentence gets exactly one.
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return {u"Could not "_s + verb + u" "_s + quoted(path) + u": "_s + reason + u"."_s};
-}
-
-QString reasonText(const std::error_code& code) {
-    return QString::fromLocal8Bit(code.message());
-}
-
 // Without this, a power cut right after the rename can bring back the old directory entry.
 Result<void> syncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return std::unexpected(
-            fileError(u"sync the folder", folder, reasonText({errno, std::generic_category()})));
+        return std::unexpected(FileSystem::failure(u"sync the folder", folder,
+                                                   FileSystem::reason({errno, std::generic_category()})));
     const int result = ::fsync(fd);
     const int syncErrno = errno;
     ::close(fd);
     if (result != 0)
-        return std::unexpected(
-            fileError(u"sync the folder", folder, reasonText({syncErrno, std::generic_category()})));
+        return std::unexpected(FileSystem::failure(u"sync the folder", folder,
+                                                   FileSystem::reason({syncErrno, std::generic_category()})));
 #else
     Q_UNUSED(folder);
 #endif
@@ -62,33 +43,33 @@ Result<void> syncFolder(const QString& folder) {
 
 bool exists(const QString& path) {
     std::error_code code;
-    return std::filesystem::symlink_status(fsPath(path), code).type() !=
+    return std::filesystem::symlink_status(FileSystem::nativePath(path), code).type() !=
                std::filesystem::file_type::not_found &&
            !code;
 }
 
 Result<QByteArray> read(const QString& path) {
     std::error_code code;
-    const auto status = std::filesystem::status(fsPath(path), code);
+    const auto status = std::filesystem::status(FileSystem::nativePath(path), code);
     if (code)
-        return std::unexpected(fileError(u"read", path, reasonText(code)));
+        return std::unexpected(FileSystem::failure(u"read", path, FileSystem::reason(code)));
     // Opening a FIFO would block the worker forever; a folder or device is no library either.
     if (status.type() != std::filesystem::file_type::regular)
-        return std::unexpected(fileError(u"read", path, u"it is not a regular file"_s));
+        return std::unexpected(FileSystem::failure(u"read", path, u"it is not a regular file"_s));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(fileError(u"read", path, file.errorString()));
+        return std::unexpected(FileSystem::failure(u"read", path, file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::unexpected(fileError(u"read", path, file.errorString()));
+        return std::unexpected(FileSystem::failure(u"read", path, file.errorString()));
     return bytes;
 }
 
 Result<void> makeFolder(const QString& folder) {
     std::error_code code;
-    std::filesystem::create_directories(fsPath(folder), code);
+    std::filesystem::create_directories(FileSystem::nativePath(folder), code);
     if (code)
-        return std::unexpected(fileError(u"create the folder", folder, reasonText(code)));
+        return std::unexpected(FileSystem::failure(u"create the folder", folder, FileSystem::reason(code)));
     return {};
 }
 
@@ -97,7 +78,7 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s result:
     // QSaveFile would otherwise commit the truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return std::unexpected(fileError(u"write", path, file.errorString()));
+        return std::unexpected(FileSystem::failure(u"write", path, file.errorString()));
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         const QString reason =
@@ -106,10 +87,10 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
                 : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
                       bytes.size());
         file.cancelWriting();
-        return std::unexpected(fileError(u"write", path, reason));
+        return std::unexpected(FileSystem::failure(u"write", path, reason));
     }
     if (!file.commit())
-        return std::unexpected(fileError(u"write", path, file.errorString()));
+        return std::unexpected(FileSystem::failure(u"write", path, file.errorString()));
     return syncFolder(QFileInfo(path).absolutePath());
 }
 

@@ -146,11 +146,19 @@ TEST(RecordingJson, EveryViolationFailsTheWholeDocumentAndSaysWhere) {
          u"The library is not valid JSON: a string is not valid UTF-8 at byte "_s},
         {library("{" + id + ",\"title\":\"\xed\xa0\x80\",\"seconds\":1,\"script\":\"\"}"),
          u"The library is not valid JSON: a string is not valid UTF-8 at byte "_s},
+        // Half a surrogate pair would be written back as a different character.
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"a\ud800b","cues":[]}])",
+         u"The library is not valid JSON: an unpaired surrogate escape in a string at byte 56."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"a\udc00","cues":[]}])",
+         u"The library is not valid JSON: an unpaired surrogate escape in a string at byte 56."_s},
+        {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"\ud83c\u0041","cues":[]}])",
+         u"The library is not valid JSON: an unpaired surrogate escape in a string at byte 55."_s},
         {"[] []", u"The library is not valid JSON: unexpected text after the end at byte 3."_s},
         {"\xef\xbb\xbf[]", u"The library is not valid JSON: unexpected character at byte 0."_s},
         {"[" + QByteArray(300, '['), u"The library is not valid JSON: "_s},
         {library(QByteArray(cueA))
-             .replace("\"Demo\"", QByteArray("\"Demo\",\"deep\":" + QByteArray(300, '[') + QByteArray(300, ']'))),
+             .replace("\"Demo\"",
+                      QByteArray("\"Demo\",\"deep\":" + QByteArray(300, '[') + QByteArray(300, ']'))),
          u"The library is not valid JSON: values are nested too deeply at byte "_s},
         // A syntax error later in the file is reported rather than an earlier shape problem.
         {R"([{"title":"x","cues":[]},{"id":)",
@@ -162,6 +170,6 @@ TEST(RecordingJson, EveryViolationFailsTheWholeDocumentAndSaysWhere) {
             EXPECT_TRUE(message.startsWith(c.message))
                 << c.json.constData() << " -> " << message.toStdString();
         else
-            EXPECT_EQ(message, c.message) << c.json.constData();
+            EXPECT_EQ(message.toStdString(), c.message.toStdString()) << c.json.constData();
     }
 }
