@@ -26,13 +26,19 @@ QStringView trimWhere(QStringView text, Predicate drop) {
     return text.sliced(begin, end - begin);
 }
 
-bool isSpaceOrBreak(QChar c) { return isSpace(c) || isLineBreak(c); }
+bool isSpaceOrBreak(QChar c) {
+    return isSpace(c) || isLineBreak(c);
+}
 
 } // namespace
 
-QStringView trimSpaces(QStringView text) { return trimWhere(text, isSpace); }
+QStringView trimSpaces(QStringView text) {
+    return trimWhere(text, isSpace);
+}
 
-QStringView trimSpacesAndBreaks(QStringView text) { return trimWhere(text, isSpaceOrBreak); }
+QStringView trimSpacesAndBreaks(QStringView text) {
+    return trimWhere(text, isSpaceOrBreak);
+}
 
 bool hasVisibleText(QStringView text) {
     for (QChar c : text)
