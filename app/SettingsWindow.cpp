@@ -10,7 +10,7 @@
 SettingsWindow::SettingsWindow(Store* store, const Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store), m_form(new ReadingSettings(desktop.preferences, this)),
       m_appearance(new WindowAppearance(this, desktop.preferences, desktop.colorScheme)) {
-    setWindowTitle(tr("Pacewell Settings"));
+    setWindowTitle(tr("Settings"));
     // Closing settings never ends the program; closing the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
