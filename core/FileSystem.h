@@ -2,11 +2,13 @@
 
 #include "core/Error.h"
 
+#include <QByteArray>
 #include <QString>
 #include <filesystem>
 #include <system_error>
 
-// Local file access shared by the library file and Markdown imports.
+// Local file access with failures as sentences that name the file: the library file, Markdown
+// imports and exports.
 namespace FileSystem {
 
 // The path as the standard library takes it, in UTF-8 on every platform.
@@ -17,5 +19,18 @@ QString reason(const std::error_code& code);
 
 // "Could not <verb> “<path>”: <reason>." — exactly one full stop, whatever the reason ends with.
 Error failure(QStringView verb, const QString& path, QString reason);
+
+// True when anything is at `path`, even a broken link.
+bool exists(const QString& path);
+
+// All bytes of the regular file at `path`.
+Result<QByteArray> read(const QString& path);
+
+// Creates the folder and every missing parent; an existing folder is fine.
+Result<void> makeFolder(const QString& folder);
+
+// Replaces `path` with `bytes` in one step, then syncs the folder so the rename survives a power cut.
+// On any failure the old file is left as it was and no temporary file remains.
+Result<void> replace(const QString& path, const QByteArray& bytes);
 
 } // namespace FileSystem

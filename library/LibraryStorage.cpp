@@ -1,8 +1,8 @@
 #include "library/LibraryStorage.h"
 
+#include "core/FileSystem.h"
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
-#include "library/LibraryFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +33,9 @@ bool hasDistinctIds(const QList<Recording>& recordings) {
 }
 
 Result<QList<Recording>> loadFile(const QString& path) {
-    if (!LibraryFile::exists(path))
+    if (!FileSystem::exists(path))
         return QList<Recording>{Recording::example()};
-    auto bytes = LibraryFile::read(path);
+    auto bytes = FileSystem::read(path);
     if (!bytes)
         return std::unexpected(bytes.error());
     auto recordings = RecordingJson::decodeList(*bytes);
@@ -52,9 +52,9 @@ Result<void> writeFile(const QString& path, const QList<Recording>& recordings) 
     if (auto valid = validateAll(recordings); !valid)
         return valid;
     const QByteArray bytes = RecordingJson::encodeList(recordings);
-    if (auto folder = LibraryFile::makeFolder(QFileInfo(path).absolutePath()); !folder)
+    if (auto folder = FileSystem::makeFolder(QFileInfo(path).absolutePath()); !folder)
         return folder;
-    return LibraryFile::replace(path, bytes);
+    return FileSystem::replace(path, bytes);
 }
 
 QString backupPath(const QString& path) {
@@ -65,11 +65,11 @@ QString backupPath(const QString& path) {
 
 Result<QString> recoverFile(const QString& path) {
     // The copy is made durable before anything replaces the library, so that no crash can lose both.
-    auto bytes = LibraryFile::read(path);
+    auto bytes = FileSystem::read(path);
     if (!bytes)
         return std::unexpected(bytes.error());
     const QString backup = backupPath(path);
-    if (auto copied = LibraryFile::replace(backup, *bytes); !copied)
+    if (auto copied = FileSystem::replace(backup, *bytes); !copied)
         return std::unexpected(copied.error());
     if (auto written = writeFile(path, {Recording::example()}); !written)
         return std::unexpected(written.error());

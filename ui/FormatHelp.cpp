@@ -1,7 +1,7 @@
 #include "ui/FormatHelp.h"
 
+#include "core/FileSystem.h"
 #include "core/ScriptFormat.h"
-#include "library/LibraryFile.h"
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/FileDialogs.h"
@@ -116,7 +116,7 @@ void FormatHelp::writeExample(const QString& path) {
     m_saveExample->setEnabled(false);
     // Off the UI thread: a slow or stuck disk must not freeze the window.
     QtConcurrent::run([path, bytes = ScriptFormat::example().toUtf8()] {
-        return LibraryFile::replace(path, bytes);
+        return FileSystem::replace(path, bytes);
     }).then(this, [this](const Result<void>& written) {
         m_writing = false;
         m_saveExample->setEnabled(true);
