@@ -98,6 +98,16 @@ void Parse(benchmark::State& state, const QByteArray& bytes) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// What an import costs from the bytes on: decoding included, as in the baseline.
+void DecodeAndParse(benchmark::State& state, const QByteArray& bytes) {
+    checkSize(state, bytes);
+    for (auto _ : state) {
+        const auto result = ScriptFormat::parse(decodeStrictly(bytes), u"Benchmark"_s);
+        benchmark::DoNotOptimize(result.has_value());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void Markdown(benchmark::State& state) {
     Recording recording{QUuid::createUuid(), u"Benchmark"_s, {}};
     for (int i = 0; i < 1000; ++i)
@@ -114,12 +124,14 @@ const QByteArray shortInput = shortRows();
 
 BENCHMARK_CAPTURE(DecodeAndSplit, long_rows, longInput)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Parse, long_rows, longInput)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeAndParse, long_rows, longInput)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeAndSplit, short_rows, shortInput)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Parse, short_rows, shortInput)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeAndParse, short_rows, shortInput)->Unit(benchmark::kMillisecond);
 BENCHMARK(Markdown)->Unit(benchmark::kMillisecond);
 
-// The console table, then each Parse run as a multiple of the DecodeAndSplit run of the same input
-// (the medians when the runs are repeated).
+// The console table, then each Parse and DecodeAndParse run as a multiple of the DecodeAndSplit run of the
+// same input (the medians when the runs are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -133,9 +145,11 @@ public:
 
     void Finalize() override {
         for (const auto& [name, time] : m_times) {
-            if (!name.starts_with("Parse/"))
+            const auto slash = name.find('/');
+            const std::string kind = name.substr(0, slash);
+            if (kind != "Parse" && kind != "DecodeAndParse")
                 continue;
-            const auto baseline = m_times.find("DecodeAndSplit/" + name.substr(6));
+            const auto baseline = m_times.find("DecodeAndSplit" + name.substr(slash));
             if (baseline != m_times.end())
                 std::printf("%s: %.2f x DecodeAndSplit (target: 3 or less)\n", name.c_str(),
                             time / baseline->second);

@@ -33,47 +33,53 @@ Error failure(QStringView verb, const QString& path, QString reason) {
 
 namespace {
 
-// Without this, a power cut right after the rename can bring back the old directory entry.
-Result<void> syncFolder(const QString& folder) {
+// Without this, a power cut right after the rename can bring back the old directory entry. Best effort:
+// once the rename is done the new file is in place, and some file systems refuse to sync a folder.
+void syncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return std::unexpected(failure(u"sync the folder", folder, reason({errno, std::generic_category()})));
-    const int result = ::fsync(fd);
-    const int syncErrno = errno;
+        return;
+    ::fsync(fd);
     ::close(fd);
-    if (result != 0)
-        return std::unexpected(
-            failure(u"sync the folder", folder, reason({syncErrno, std::generic_category()})));
 #else
     Q_UNUSED(folder);
 #endif
-    return {};
 }
 
 } // namespace
 
 bool exists(const QString& path) {
     std::error_code code;
-    return std::filesystem::symlink_status(nativePath(path), code).type() !=
-               std::filesystem::file_type::not_found &&
-           !code;
+    const auto type = std::filesystem::symlink_status(nativePath(path), code).type();
+    // Only a clear "nothing there" is absent: an error while looking (no permission, a link loop, an I/O
+    // error) must not pass for a first run, whose example library would then replace the real one.
+    const bool nothingThere = !code || code == std::errc::no_such_file_or_directory;
+    return !(type == std::filesystem::file_type::not_found && nothingThere);
 }
 
-Result<QByteArray> read(const QString& path) {
+Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge) {
+    const std::filesystem::path native = nativePath(path);
     std::error_code code;
-    const auto status = std::filesystem::status(nativePath(path), code);
+    const auto status = std::filesystem::status(native, code);
     if (code)
         return std::unexpected(failure(u"read", path, reason(code)));
-    // Opening a FIFO would block the worker forever; a folder or device is no library either.
+    // Opening a FIFO would block forever; a folder or a device is no file to read either.
     if (status.type() != std::filesystem::file_type::regular)
         return std::unexpected(failure(u"read", path, u"it is not a regular file"_s));
+    const bool limited = limit >= 0;
+    // The size is checked before reading and again on what was read, in case the file grew meanwhile.
+    if (const auto size = std::filesystem::file_size(native, code);
+        limited && !code && size > std::uintmax_t(limit))
+        return std::unexpected(tooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::unexpected(failure(u"read", path, file.errorString()));
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = limited ? file.read(limit + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::unexpected(failure(u"read", path, file.errorString()));
+    if (limited && bytes.size() > limit)
+        return std::unexpected(tooLarge);
     return bytes;
 }
 
@@ -103,7 +109,8 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
     }
     if (!file.commit())
         return std::unexpected(failure(u"write", path, file.errorString()));
-    return syncFolder(QFileInfo(path).absolutePath());
+    syncFolder(QFileInfo(path).absolutePath());
+    return {};
 }
 
 } // namespace FileSystem

@@ -23,8 +23,8 @@ Error failure(QStringView verb, const QString& path, QString reason);
 // True when anything is at `path`, even a broken link.
 bool exists(const QString& path);
 
-// All bytes of the regular file at `path`.
-Result<QByteArray> read(const QString& path);
+// All bytes of the regular file at `path`. With a `limit`, a file of more bytes fails with `tooLarge`.
+Result<QByteArray> read(const QString& path, qint64 limit = -1, const Error& tooLarge = {});
 
 // Creates the folder and every missing parent; an existing folder is fine.
 Result<void> makeFolder(const QString& folder);

@@ -1,22 +1,13 @@
+#include "core/Identifiers.h"
 #include "core/ScriptFormat.h"
 #include "core/ScriptLimits.h"
 #include "core/TextRules.h"
-
-#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace ScriptFormat {
 
 namespace {
-
-bool hasDistinctIds(const QList<Cue>& cues) {
-    QSet<QUuid> ids;
-    ids.reserve(cues.size());
-    for (const Cue& cue : cues)
-        ids.insert(cue.id);
-    return ids.size() == cues.size();
-}
 
 QString sectionMessage(qsizetype position, QStringView sentence) {
     return u"Section "_s + QString::number(position) + sentence;

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = RecordingJson::decodeList(encoded);
     if (!again)
         fail("an encoded library does not decode", again.error().message.toUtf8() + "\n" + encoded);
-    if (*again != *decoded)
+    // Byte for byte: canonically equivalent but different texts would still be a change.
+    if (RecordingJson::encodeList(*again) != encoded)
         fail("encoding and decoding changed the library", encoded);
     return 0;
 }

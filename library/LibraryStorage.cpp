@@ -1,6 +1,7 @@
 #include "library/LibraryStorage.h"
 
 #include "core/FileSystem.h"
+#include "core/Identifiers.h"
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QPromise>
-#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
@@ -22,14 +22,6 @@ Result<void> validateAll(const QList<Recording>& recordings) {
         if (auto valid = ScriptFormat::validate(recording); !valid)
             return valid;
     return {};
-}
-
-bool hasDistinctIds(const QList<Recording>& recordings) {
-    QSet<QUuid> ids;
-    ids.reserve(recordings.size());
-    for (const Recording& recording : recordings)
-        ids.insert(recording.id);
-    return ids.size() == recordings.size();
 }
 
 Result<QList<Recording>> loadFile(const QString& path) {

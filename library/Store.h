@@ -67,7 +67,8 @@ public:
     void choose(const QUuid& id);
     // Adds the script, or replaces the one with its identifier, and selects it.
     QFuture<Result<void>> upsert(const Recording& recording);
-    // Deletes the selected script, offering its restoration to `undoManager` (may be null).
+    // Deletes the selected script, offering its restoration to `undoManager` (may be null; when given,
+    // it must outlive this Store, which keeps it for the pending write and the undo action).
     QFuture<void> deleteScript(UndoManager* undoManager);
 
     // Playback side.

@@ -1,8 +1,13 @@
 #include "core/Recording.h"
 #include "core/ScriptFormat.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include "tests/support/ChildProcess.h"
+
+#include <array>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,11 +82,26 @@ TEST(Recording, ExampleHasTheExactTextsAndPassesValidation) {
 }
 
 TEST(Recording, ExampleIsBuiltOnceEvenUnderConcurrentFirstUse) {
-    QList<QFuture<const Recording*>> futures;
-    for (int i = 0; i < 8; ++i)
-        futures.append(QtConcurrent::run([] { return &Recording::example(); }));
-    for (auto& future : futures)
-        EXPECT_EQ(future.result(), &Recording::example());
+    // Earlier tests in this process have built it already, so the first use happens in a fresh child.
+    const int status = runInChild([] {
+        std::atomic<bool> go = false;
+        std::array<const Recording*, 8> seen{};
+        std::vector<std::thread> threads;
+        for (auto& slot : seen)
+            threads.emplace_back([&go, &slot] {
+                while (!go)
+                    std::this_thread::yield();
+                slot = &Recording::example();
+            });
+        go = true;
+        for (auto& thread : threads)
+            thread.join();
+        for (const Recording* recording : seen)
+            if (recording != seen.front() || recording->cues.size() != 10)
+                return 1;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(Recording::example(), Recording::example());
     EXPECT_FALSE(Recording::example().id.isNull());
 }

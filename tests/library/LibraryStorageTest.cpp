@@ -118,6 +118,20 @@ TEST(LibraryStorage, SomethingOtherThanAFileIsNotRead) {
     EXPECT_TRUE(messageOf(await(fifoStorage.load())).endsWith(u"it is not a regular file."_s));
 }
 
+TEST(LibraryStorage, AnErrorWhileLookingIsNoFirstRun) {
+    // A folder that links to itself makes every look-up inside it fail, even for root. Taking that for
+    // "no library yet" would hand out the example, and the next save would replace the real file.
+    TestLibrary library;
+    const QString folder = QFileInfo(library.path()).absolutePath();
+    ASSERT_TRUE(QFile::link(folder, folder));
+    LibraryStorage storage(library.path());
+    const auto loaded = await(storage.load());
+    ASSERT_FALSE(loaded.has_value());
+    EXPECT_TRUE(
+        loaded.error().message.startsWith(u"Could not read \u201c"_s + library.path() + u"\u201d: "_s))
+        << loaded.error().message.toStdString();
+}
+
 TEST(LibraryStorage, InvalidScriptWritesNothingAndCreatesNoFolder) {
     TestLibrary library;
     LibraryStorage storage(library.path());
@@ -151,8 +165,11 @@ TEST(LibraryStorage, CreatesMissingFoldersAndReportsOnesThatCannotBe) {
 
 TEST(LibraryStorage, FailedReplaceKeepsTheOldFileAndSaysWhy) {
     TestLibrary library;
-    LibraryStorage setup(library.path());
-    ASSERT_EQ(messageOf(await(setup.write({makeRecording(2)}))), QString());
+    {
+        // No worker thread may be running when the test forks.
+        LibraryStorage setup(library.path());
+        ASSERT_EQ(messageOf(await(setup.write({makeRecording(2)}))), QString());
+    }
     const QByteArray old = library.readBytes();
     const QString folder = QFileInfo(library.path()).absolutePath();
 
@@ -184,8 +201,10 @@ TEST(LibraryStorage, FailedReplaceKeepsTheOldFileAndSaysWhy) {
 
 TEST(LibraryStorage, ShortWriteOnAFullDiskKeepsTheOldFile) {
     TestLibrary library;
-    LibraryStorage setup(library.path());
-    ASSERT_EQ(messageOf(await(setup.write({makeRecording(1)}))), QString());
+    {
+        LibraryStorage setup(library.path());
+        ASSERT_EQ(messageOf(await(setup.write({makeRecording(1)}))), QString());
+    }
     const QByteArray old = library.readBytes();
 
     // A file-size limit makes write() stop short, as a full disk does.
@@ -226,6 +245,32 @@ TEST(LibraryStorage, RecoverKeepsAnExactCopyAndStartsFresh) {
     ASSERT_TRUE(second.has_value());
     EXPECT_NE(*first, *second);
     EXPECT_EQ(library.files().size(), 3);
+}
+
+TEST(LibraryStorage, RecoverThatCannotWriteTheFreshLibraryKeepsBoth) {
+    TestLibrary library;
+    const QByteArray broken = "{ not a library";
+    library.writeBytes(broken);
+    // The backup fits under the size limit, the fresh library does not.
+    const int status = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{512, 512};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LibraryStorage storage(library.path());
+        auto future = storage.recover();
+        future.waitForFinished();
+        const Result<QString> result = future.result();
+        return !result && result.error().message.startsWith(u"Could not write \u201c"_s + library.path()) ? 0
+                                                                                                          : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(library.readBytes(), broken);
+    const QStringList files = library.files();
+    ASSERT_EQ(files.size(), 2) << files.join(u' ').toStdString();
+    const QString backupName = files.first() == u"scripts.json"_s ? files.last() : files.first();
+    QFile backup(QFileInfo(library.path()).absoluteDir().filePath(backupName));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), broken);
 }
 
 TEST(LibraryStorage, RecoverWithoutALibraryFileChangesNothing) {
