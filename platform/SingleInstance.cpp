@@ -47,14 +47,19 @@ SingleInstance::Role SingleInstance::start() {
     if (handOver())
         return Role::Secondary;
     const QFileInfo library(m_libraryPath);
-    QDir().mkpath(library.absolutePath());
+    QDir().mkpath(library.absolutePath()); // a failure shows in the lock's error below
     m_lock =
         std::make_unique<QLockFile>(library.absoluteDir().filePath(u"."_s + library.fileName() + u".lock"_s));
     // Only a lock whose process has gone is stale, however old it is.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
         return Role::Primary;
+    const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
     m_lock.reset();
+    // A folder that cannot hold the lock cannot hold the library either: the library reports why when it
+    // loads, which says more than a false "already open".
+    if (!heldByAnother)
+        return Role::Primary;
     // A first start holds the lock a moment before it listens.
     const QDeadlineTimer patience(m_patience);
     while (!patience.hasExpired()) {

@@ -15,7 +15,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Role {
-        Primary,   // this process is the one; it holds the lock
+        Primary,   // this process is the one; it holds the lock, if the library's folder can hold one
         Secondary, // the running one was asked to come forward; this process should exit
         Blocked,   // another process holds the library but could not be reached
     };

@@ -2,6 +2,8 @@
 #include "tests/support/TestLibrary.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,4 +73,16 @@ TEST(SingleInstance, LockedLibraryWithNoOneListeningIsBlockedNotShared) {
     SingleInstance second(library.path(), runtime.path(), 200ms);
     EXPECT_EQ(second.start(), SingleInstance::Role::Blocked);
     EXPECT_FALSE(SingleInstance::blockedMessage().isEmpty());
+}
+
+TEST(SingleInstance, AFolderThatCannotHoldTheLockLeavesTheLibraryToSayWhy) {
+    // A regular file where the library's folder should be: no lock can be taken, even as root, and no one
+    // else holds it, so the start goes on at once rather than claiming the library is already open.
+    TestLibrary library;
+    QFile blocker(QFileInfo(library.path()).absolutePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTemporaryDir runtime;
+    SingleInstance instance(library.path(), runtime.path(), 200ms);
+    EXPECT_EQ(instance.start(), SingleInstance::Role::Primary);
 }
