@@ -9,15 +9,16 @@ MessageBoxes::MessageBoxes(QObject* parent) : QObject(parent) {}
 
 void MessageBoxes::showError(QWidget* parent, const QString& title, const QString& message,
                              std::function<void()> done) {
-    ask(parent, title, message, {{tr("OK"), QMessageBox::AcceptRole}}, [done = std::move(done)](auto) {
+    ask(parent, title, message, {{tr("OK"), QMessageBox::AcceptRole}}, 0, [done = std::move(done)](auto) {
         if (done)
             done();
     });
 }
 
 void MessageBoxes::ask(QWidget* parent, const QString& title, const QString& message,
-                       const QList<Button>& buttons, std::function<void(std::optional<int> chosen)> done) {
-    Shown shown{title, message, {}};
+                       const QList<Button>& buttons, int defaultButton,
+                       std::function<void(std::optional<int> chosen)> done) {
+    Shown shown{title, message, {}, defaultButton};
     for (const Button& button : buttons)
         shown.buttons << button.text;
     m_lastShown = shown;
@@ -37,6 +38,8 @@ void MessageBoxes::ask(QWidget* parent, const QString& title, const QString& mes
     QList<QPushButton*> pushButtons;
     for (const Button& button : buttons)
         pushButtons << box->addButton(button.text, button.role);
+    // Left to itself, the box would make the first button the default, even a destructive one.
+    box->setDefaultButton(pushButtons.value(defaultButton));
     connect(box, &QMessageBox::finished, this, [this, box, pushButtons, done = std::move(done)] {
         m_current = nullptr;
         const auto index = pushButtons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));

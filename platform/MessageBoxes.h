@@ -23,6 +23,7 @@ public:
         QString title;
         QString message;
         QStringList buttons;
+        int defaultButton;
     };
 
     explicit MessageBoxes(QObject* parent = nullptr);
@@ -30,10 +31,11 @@ public:
     // An error in one sentence under the title `title`, with "OK".
     void showError(QWidget* parent, const QString& title, const QString& message,
                    std::function<void()> done = {});
-    // A question with `buttons`; `done` gets the index of the chosen one, or nothing when the box was
-    // dismissed some other way (Escape picks the button with the reject role, as usual).
+    // A question with `buttons`, of which the one at `defaultButton` answers Return; `done` gets the index of
+    // the chosen one, or nothing when the box was dismissed some other way (Escape picks the button with the
+    // reject role, as usual).
     void ask(QWidget* parent, const QString& title, const QString& message, const QList<Button>& buttons,
-             std::function<void(std::optional<int> chosen)> done);
+             int defaultButton, std::function<void(std::optional<int> chosen)> done);
 
     void setNextAnswer(std::optional<int> chosen);
     std::optional<Shown> lastShown() const { return m_lastShown; }

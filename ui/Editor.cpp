@@ -177,22 +177,17 @@ void Editor::askToDiscard() {
     if (m_confirmingDiscard)
         return;
     m_confirmingDiscard = true;
-    const QString keep = tr("Keep editing");
-    m_messageBoxes->ask(
-        this, tr("Discard changes to this draft?"), QString(),
-        {{tr("Discard changes"), QMessageBox::DestructiveRole}, {keep, QMessageBox::RejectRole}},
-        [sheet = QPointer<Editor>(this)](std::optional<int> chosen) {
-            if (!sheet)
-                return;
-            sheet->m_confirmingDiscard = false;
-            if (chosen == 0)
-                sheet->QDialog::reject();
-        });
     // Return must not throw the draft away: the safe answer is the default.
-    if (QMessageBox* box = m_messageBoxes->current(); box && box->parent() == this)
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == keep)
-                box->setDefaultButton(qobject_cast<QPushButton*>(button));
+    m_messageBoxes->ask(this, tr("Discard changes to this draft?"), QString(),
+                        {{tr("Discard changes"), QMessageBox::DestructiveRole},
+                         {tr("Keep editing"), QMessageBox::RejectRole}},
+                        1, [sheet = QPointer<Editor>(this)](std::optional<int> chosen) {
+                            if (!sheet)
+                                return;
+                            sheet->m_confirmingDiscard = false;
+                            if (chosen == 0)
+                                sheet->QDialog::reject();
+                        });
 }
 
 void Editor::save() {

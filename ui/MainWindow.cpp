@@ -127,7 +127,7 @@ void MainWindow::confirmDelete() {
     updatePresentations([](Presentations& p) { p.deleting = true; });
     m_desktop.messageBoxes->ask(
         this, tr("Delete this saved script?"), tr("You can undo deletion from the Edit menu."),
-        {{tr("Delete script"), QMessageBox::DestructiveRole}, {tr("Cancel"), QMessageBox::RejectRole}},
+        {{tr("Delete script"), QMessageBox::DestructiveRole}, {tr("Cancel"), QMessageBox::RejectRole}}, 1,
         [this](std::optional<int> chosen) {
             updatePresentations([](Presentations& p) { p.deleting = false; });
             if (chosen == 0)

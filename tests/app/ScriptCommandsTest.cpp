@@ -216,6 +216,7 @@ TEST(ScriptCommands, DeleteAsksFirstAndUndoNamesTheDeletion) {
     EXPECT_EQ(boxes.lastShown()->title, u"Delete this saved script?"_s);
     EXPECT_EQ(boxes.lastShown()->message, u"You can undo deletion from the Edit menu."_s);
     EXPECT_EQ(boxes.lastShown()->buttons, (QStringList{u"Delete script"_s, u"Cancel"_s}));
+    EXPECT_EQ(boxes.lastShown()->defaultButton, 1); // Return cancels
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window().presentations().deleting; }));
     EXPECT_EQ(f.store().recordings().size(), 1);
     EXPECT_EQ(f.store().stateLabel(), u"Paused"_s);

@@ -57,14 +57,17 @@ TEST(MessageBoxes, ConfirmationReportsTheChosenButtonByRole) {
     window.show();
     struct Case {
         const char* press;
+        int defaultButton;
         std::optional<int> expected;
     };
-    for (const Case& c : {Case{"Delete script", 0}, Case{"Cancel", 1}, Case{"Escape", 1}}) {
+    // Return answers with the default button, whichever it is; Escape always with the reject role.
+    for (const Case& c : {Case{"Delete script", 1, 0}, Case{"Cancel", 1, 1}, Case{"Escape", 0, 1},
+                          Case{"Return", 1, 1}, Case{"Return", 0, 0}}) {
         std::optional<std::optional<int>> answer;
         boxes.ask(
             &window, u"Delete this saved script?"_s, u"You can undo deletion from the Edit menu."_s,
             {{u"Delete script"_s, QMessageBox::DestructiveRole}, {u"Cancel"_s, QMessageBox::RejectRole}},
-            [&](std::optional<int> chosen) { answer = chosen; });
+            c.defaultButton, [&](std::optional<int> chosen) { answer = chosen; });
         QMessageBox* box = boxes.current();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), u"Delete this saved script?"_s);
@@ -72,6 +75,8 @@ TEST(MessageBoxes, ConfirmationReportsTheChosenButtonByRole) {
         EXPECT_EQ(box->windowModality(), Qt::WindowModal);
         if (QByteArray(c.press) == "Escape") {
             QTest::keyClick(box, Qt::Key_Escape);
+        } else if (QByteArray(c.press) == "Return") {
+            QTest::keyClick(box, Qt::Key_Return);
         } else {
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == QString::fromUtf8(c.press))

@@ -108,3 +108,18 @@ TEST(MainWindow, HelpPausesAndOpensTheFormatSheetAsTheOnePresentation) {
     EXPECT_FALSE(f.window->presentations().showingFormat);
     EXPECT_TRUE(f.window->scriptActions().hasScript);
 }
+
+TEST(MainWindow, ReturnInTheDeleteConfirmationKeepsTheScript) {
+    WindowFixture f("[]");
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
+    awaitVoid(QFuture<void>(f.store->upsert(makeRecording(2))));
+    f.window->scriptActions().deleteScript();
+    QMessageBox* box = f.messageBoxes.current();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->presentations().deleting; }));
+    EXPECT_FALSE(f.store->saving());
+    EXPECT_EQ(f.store->recordings().size(), 1);
+}
