@@ -47,7 +47,9 @@ void PacewellApp::showSettings() {
 }
 
 void PacewellApp::bringToFront() {
-    m_mainWindow->showNormal();
+    // Restores a minimised window and leaves a maximised or full-screen one as it was.
+    m_mainWindow->setWindowState((m_mainWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
 }

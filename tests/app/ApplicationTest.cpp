@@ -111,3 +111,20 @@ TEST(Application, SettingsWindowIsOneFixedWidthAndDoesNotKeepTheProgramRunning) 
     EXPECT_FALSE(settings->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(f.window().testAttribute(Qt::WA_QuitOnClose));
 }
+
+TEST(Application, ASecondStartRestoresAMinimisedWindowAndKeepsItsSize) {
+    struct Case {
+        Qt::WindowStates before;
+        Qt::WindowStates after;
+    };
+    for (const Case& c : {Case{Qt::WindowMaximized, Qt::WindowMaximized}, Case{Qt::WindowMinimized, {}},
+                          Case{Qt::WindowMaximized | Qt::WindowMinimized, Qt::WindowMaximized}}) {
+        SCOPED_TRACE(int(c.before));
+        AppFixture f;
+        f.app->show();
+        f.window().setWindowState(c.before);
+        f.app->bringToFront();
+        EXPECT_EQ(f.window().windowState() & ~Qt::WindowActive, c.after);
+        EXPECT_TRUE(f.window().isVisible());
+    }
+}
