@@ -153,8 +153,12 @@ void MainWindow::showError() {
     if (!error || m_showingError)
         return;
     m_showingError = true;
-    m_desktop.messageBoxes->showError(this, u"Pacewell"_s, *error, [this] {
+    m_desktop.messageBoxes->showError(this, u"Pacewell"_s, *error, [this, shown = *error] {
         m_showingError = false;
-        m_store->clearError();
+        // A failure that came while the alert was up has not been seen yet.
+        if (m_store->error() == shown)
+            m_store->clearError();
+        else
+            showError();
     });
 }

@@ -64,6 +64,29 @@ TEST(MainWindow, ErrorAlertShowsTheStoresSentenceAndOkClearsIt) {
     EXPECT_FALSE(f.store->error().has_value());
 }
 
+TEST(MainWindow, AFailureWhileTheAlertIsUpIsShownNextNotLost) {
+    WindowFixture f("{ not json");
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.messageBoxes.current() != nullptr; }));
+    QMessageBox* first = f.messageBoxes.current();
+    const QString firstError = *f.store->error();
+    // A recovery whose backup cannot be made fails while the first alert is still up.
+    QFile::remove(f.library.path());
+    ASSERT_TRUE(QDir().mkpath(f.library.path()));
+    awaitVoid(f.store->recover());
+    ASSERT_NE(f.store->error(), firstError);
+    const QString secondError = *f.store->error();
+    EXPECT_EQ(f.messageBoxes.current(), first); // one alert at a time
+
+    first->buttons().first()->click();
+    ASSERT_NE(f.messageBoxes.current(), nullptr);
+    EXPECT_EQ(f.messageBoxes.current()->informativeText(), secondError);
+    EXPECT_EQ(f.store->error(), secondError);
+    f.messageBoxes.current()->buttons().first()->click();
+    EXPECT_FALSE(f.store->error().has_value());
+    EXPECT_EQ(f.messageBoxes.current(), nullptr);
+}
+
 TEST(MainWindow, PublishesAFreshRecordWheneverItsInputsChange) {
     WindowFixture f("[]");
     QSignalSpy published(f.window.get(), &MainWindow::scriptActionsChanged);
