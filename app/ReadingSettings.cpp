@@ -35,7 +35,9 @@ ReadingSettings::ReadingSettings(Preferences* preferences, QWidget* parent)
 }
 
 QString ReadingSettings::textSizeText(double points) {
-    return tr("Script text size: %1 pt").arg(qint64(std::trunc(points)));
+    // Formatted as a double: a stored size far outside the range does not fit an integer. Adding 0 keeps a
+    // size just under zero from showing as "-0".
+    return tr("Script text size: %1 pt").arg(QString::number(std::trunc(points) + 0.0, 'f', 0));
 }
 
 void ReadingSettings::build() {
@@ -83,6 +85,12 @@ void ReadingSettings::connectControls() {
             [this] { m_preferences->setAppearance(m_appearance->currentData().toString()); });
     connect(m_textSize, &QSlider::valueChanged, this,
             [this](int points) { m_preferences->setScriptTextSize(points); });
+    // A size stored outside the range sits at the slider's end, where choosing the end changes no value:
+    // the user's choice still has to be stored. An action has moved the position but not yet the value.
+    connect(m_textSize, &QSlider::actionTriggered, this,
+            [this] { m_preferences->setScriptTextSize(m_textSize->sliderPosition()); });
+    connect(m_textSize, &QSlider::sliderReleased, this,
+            [this] { m_preferences->setScriptTextSize(m_textSize->value()); });
     connect(m_autoAdvance, &QCheckBox::toggled, this, [this](bool on) { m_preferences->setAutoAdvance(on); });
     connect(m_preferences, &Preferences::appearanceChanged, this, &ReadingSettings::showAppearance);
     connect(m_preferences, &Preferences::scriptTextSizeChanged, this, &ReadingSettings::showTextSize);
@@ -98,7 +106,7 @@ void ReadingSettings::showAppearance() {
 void ReadingSettings::showTextSize() {
     const double points = m_preferences->scriptTextSize();
     m_textSizeLabel->setText(textSizeText(points));
-    // The slider shows an out-of-range size at its end and stores nothing until moved.
+    // The slider shows an out-of-range size at its end and stores nothing until the user acts on it.
     const QSignalBlocker blocker(m_textSize);
     m_textSize->setValue(
         int(std::clamp(std::trunc(points), double(smallestTextSize), double(largestTextSize))));

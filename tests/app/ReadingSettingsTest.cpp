@@ -6,7 +6,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,6 +82,68 @@ TEST(ReadingSettings, ShowsChangesMadeElsewhereWithoutWritingBack) {
     preferences->setScriptTextSize(33.7);
     EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 33 pt"_s);
     EXPECT_EQ(preferences->scriptTextSize(), 33.7);
+}
+
+TEST(ReadingSettings, ChoosingTheEndWhereAnOutOfRangeSizeSitsStoresIt) {
+    struct Case {
+        double stored;
+        const char* act;
+        double expected;
+    };
+    for (const Case& c :
+         {Case{12.9, "Left", 18}, Case{12.9, "Home", 18}, Case{12.9, "Right", 19}, Case{55, "Right", 40},
+          Case{55, "End", 40}, Case{12.9, "click", 18}, Case{55, "click", 40}}) {
+        SCOPED_TRACE(std::string(c.act) + " at " + std::to_string(c.stored));
+        const auto preferences = Preferences::createTemporary();
+        preferences->setScriptTextSize(c.stored);
+        ReadingSettings form(preferences.get());
+        form.show();
+        QSlider* slider = form.textSizeSlider();
+        const QByteArray act(c.act);
+        if (act == "click") {
+            // Pressing the handle and letting go without moving it.
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            const QPoint handle =
+                slider->style()
+                    ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                    .center();
+            QTest::mouseClick(slider, Qt::LeftButton, {}, handle);
+        } else {
+            const Qt::Key key = act == "Left"    ? Qt::Key_Left
+                                : act == "Right" ? Qt::Key_Right
+                                : act == "Home"  ? Qt::Key_Home
+                                                 : Qt::Key_End;
+            QTest::keyClick(slider, key);
+        }
+        EXPECT_EQ(preferences->scriptTextSize(), c.expected);
+        EXPECT_EQ(slider->value(), int(c.expected));
+        EXPECT_EQ(form.textSizeLabel()->text(), ReadingSettings::textSizeText(c.expected));
+    }
+}
+
+TEST(ReadingSettings, LabelShowsAnyStoredSizeAsAWholeNumber) {
+    struct Case {
+        double stored;
+        QString shown;
+    };
+    for (const Case& c : {Case{25.0, u"25"_s}, Case{-0.5, u"0"_s}, Case{-3.9, u"-3"_s},
+                          Case{1e20, u"100000000000000000000"_s}, Case{std::nan(""), u"nan"_s},
+                          Case{std::numeric_limits<double>::infinity(), u"inf"_s}})
+        EXPECT_EQ(ReadingSettings::textSizeText(c.stored), u"Script text size: "_s + c.shown + u" pt"_s)
+            << c.stored;
+    EXPECT_TRUE(ReadingSettings::textSizeText(1e300).startsWith(u"Script text size: 1000000000"_s));
+
+    // However long the label, the slider stays there to bring the size back.
+    const auto preferences = Preferences::createTemporary();
+    preferences->setScriptTextSize(1e300);
+    ReadingSettings form(preferences.get());
+    form.show();
+    EXPECT_GE(form.textSizeSlider()->width(), 80);
 }
 
 TEST(ReadingSettings, ExplanationIsPrimaryAt80PercentInTheCalloutStyle) {
