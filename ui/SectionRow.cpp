@@ -21,10 +21,18 @@ constexpr int secondsWidth = 85;
 constexpr int scriptHeight = 80;
 constexpr int scriptPadding = 4;
 
-void setTextIfDifferent(QLineEdit* field, const QString& text) {
-    // Rewriting the same text would move the caret and drop the field's undo history.
-    if (field->text() != text)
+// Setting the text also clears the field's undo history, which must not carry over to another section;
+// rewriting its own section's text would only move the caret and drop what the user could undo.
+void showText(QLineEdit* field, const QString& text, bool otherSection) {
+    if (otherSection || field->text() != text)
         field->setText(text);
+}
+
+void showText(QPlainTextEdit* field, const QString& text, bool otherSection) {
+    if (otherSection || field->toPlainText() != text) {
+        const QSignalBlocker quiet(field);
+        field->setPlainText(text);
+    }
 }
 
 } // namespace
@@ -57,26 +65,31 @@ SectionRow::SectionRow(const AccessibilitySettings* contrast, QWidget* parent)
     layout->addLayout(header);
     layout->addWidget(FilledPanel::around(m_script, Fill::Quaternary, smallRadius, scriptPadding));
 
+    // A row without a section has nowhere to put an edit.
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& title) {
+        if (m_index < 0)
+            return;
         nameControls(title);
         Q_EMIT titleEdited(m_index, title);
     });
-    connect(m_seconds, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Q_EMIT durationEdited(m_index, text); });
-    connect(m_script, &QPlainTextEdit::textChanged, this,
-            [this] { Q_EMIT scriptEdited(m_index, m_script->toPlainText()); });
+    connect(m_seconds, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_index >= 0)
+            Q_EMIT durationEdited(m_index, text);
+    });
+    connect(m_script, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_index >= 0)
+            Q_EMIT scriptEdited(m_index, m_script->toPlainText());
+    });
     connect(m_remove, &QToolButton::clicked, this, [this] { Q_EMIT removeClicked(m_id); });
 }
 
 void SectionRow::bind(qsizetype index, const Cue& cue, const QString& durationText) {
+    const bool otherSection = cue.id != m_id;
     m_index = index;
     m_id = cue.id;
-    setTextIfDifferent(m_title, cue.title);
-    setTextIfDifferent(m_seconds, durationText);
-    if (m_script->toPlainText() != cue.script) {
-        const QSignalBlocker quiet(m_script);
-        m_script->setPlainText(cue.script);
-    }
+    showText(m_title, cue.title, otherSection);
+    showText(m_seconds, durationText, otherSection);
+    showText(m_script, cue.script, otherSection);
     nameControls(cue.title);
     show();
 }

@@ -16,7 +16,8 @@ class SectionRow : public FilledPanel {
 public:
     explicit SectionRow(const AccessibilitySettings* contrast, QWidget* parent = nullptr);
 
-    // Shows the section at `index`; fields that already hold the same text are left alone.
+    // Shows the section at `index`. Another section gets fresh fields; for the same one, fields that already
+    // hold its text are left alone, caret and undo history included.
     void bind(qsizetype index, const Cue& cue, const QString& durationText);
     // Leaves the row without a section, hidden, ready for reuse.
     void unbind();

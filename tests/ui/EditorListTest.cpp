@@ -94,3 +94,66 @@ TEST(EditorList, TheFieldBeingEditedKeepsItsSectionWhenScrolledAway) {
     EXPECT_EQ(open.editor->candidate()->cues[499].title, u"Section 500"_s);
     EXPECT_EQ(open.editor->candidate()->cues[999].title, u"Section 1000"_s);
 }
+
+TEST(EditorList, UndoInAReusedRowNeverBringsBackAnotherSectionsText) {
+    // Every section holds the same seconds and the same (empty) script, so a reused row finds its fields
+    // already showing the new section's text.
+    struct Case {
+        QString field;
+        std::function<void(QWidget*)> editBackAndForth;
+    };
+    const QList<Case> cases = {
+        {u"Duration for Section 3, in seconds"_s,
+         [](QWidget* field) {
+             retype(field, u"0"_s);
+             retype(field, u"86"_s);
+         }},
+        {u"Script text for Section 3"_s,
+         [](QWidget* field) {
+             type(field, u"x"_s);
+             QTest::keyClick(field, Qt::Key_Backspace);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        Recording draft = makeRecording(1000, 86);
+        for (Cue& cue : draft.cues)
+            cue.script.clear();
+        OpenEditor open(draft);
+        QWidget* window = activate(open);
+        QWidget* field = widgetNamed<QWidget>(open.sheet(), c.field);
+        ASSERT_TRUE(field);
+        field->setFocus(Qt::MouseFocusReason);
+        c.editBackAndForth(field);
+        ASSERT_EQ(*open.editor->candidate(), draft);
+
+        // Once focus has left it, the row is free to show a section further down.
+        open.field(u"Script name"_s)->setFocus(Qt::MouseFocusReason);
+        listScrollBar(open)->setValue(listScrollBar(open)->maximum() / 2);
+        ASSERT_TRUE(field->isVisible());
+        ASSERT_NE(field->accessibleName(), c.field);
+        field->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(window->focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        const Result<Recording> after = open.editor->candidate();
+        ASSERT_TRUE(after.has_value()) << after.error().message.toStdString();
+        EXPECT_EQ(*after, draft);
+        EXPECT_EQ(textOf(field), c.field.startsWith(u"Duration"_s) ? u"86"_s : QString());
+    }
+}
+
+TEST(EditorList, ARowLeftWithoutASectionIgnoresEdits) {
+    OpenEditor open(makeRecording(3, 86));
+    auto* seconds = open.field(u"Duration for Section 3, in seconds"_s);
+    QPlainTextEdit* script = open.textEditor(u"Script text for Section 3"_s);
+    ASSERT_TRUE(seconds && script);
+    open.button(u"Remove section Section 3"_s)->click();
+    ASSERT_FALSE(script->isVisible());
+    const Result<Recording> before = open.editor->candidate();
+    ASSERT_TRUE(before.has_value());
+    ASSERT_EQ(before->cues.size(), 2);
+
+    type(seconds, u"0"_s);
+    script->insertPlainText(u"lost"_s);
+    EXPECT_EQ(*open.editor->candidate(), *before);
+}
