@@ -36,15 +36,16 @@ void AccessibilitySettings::setIncreaseContrast(bool increase) {
 }
 
 void AccessibilitySettings::follow(DesktopPortal* portal) {
-    // The portal's own key first; GNOME's setting where the portal is too old to have it.
+    // The portal's own key first; GNOME's setting where the portal is too old to have it. The portal is
+    // still there when an answer comes: its pending reads go with it.
     const auto readWithFallback = [this, portal](const QString& group, const QString& key,
                                                  const QString& fallbackGroup, const QString& fallbackKey) {
-        portal->read(group, key, [=, this](std::optional<QVariant> value) {
+        portal->read(group, key, this, [=, this](std::optional<QVariant> value) {
             if (value) {
                 apply(group, key, *value);
                 return;
             }
-            portal->read(fallbackGroup, fallbackKey, [=, this](std::optional<QVariant> fallback) {
+            portal->read(fallbackGroup, fallbackKey, this, [=, this](std::optional<QVariant> fallback) {
                 if (fallback)
                     apply(fallbackGroup, fallbackKey, *fallback);
             });

@@ -21,20 +21,25 @@ QVariant unwrapped(QVariant value) {
     return value;
 }
 
-} // namespace
-
-DesktopPortal::DesktopPortal(QObject* parent) : QObject(parent) {
-    // Without an address libdbus may try to launch a bus of its own; a desktop session always sets one.
+// Without an address libdbus may try to launch a bus of its own; a desktop session always sets one.
+QDBusConnection sessionBusIfAny() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    m_available = bus.isConnected();
-    if (m_available)
-        bus.connect(service, objectPath, interface, u"SettingChanged"_s, this,
-                    SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+        return QDBusConnection(QString());
+    return QDBusConnection::sessionBus();
 }
 
-void DesktopPortal::read(const QString& group, const QString& key,
+} // namespace
+
+DesktopPortal::DesktopPortal(QObject* parent) : DesktopPortal(sessionBusIfAny(), parent) {}
+
+DesktopPortal::DesktopPortal(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_bus(bus), m_available(bus.isConnected()) {
+    if (m_available)
+        m_bus.connect(service, objectPath, interface, u"SettingChanged"_s, this,
+                      SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+}
+
+void DesktopPortal::read(const QString& group, const QString& key, const QObject* context,
                          std::function<void(std::optional<QVariant>)> done) {
     if (!m_available) {
         done(std::nullopt);
@@ -42,9 +47,10 @@ void DesktopPortal::read(const QString& group, const QString& key,
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interface, u"Read"_s);
     call << group << key;
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, watcher, &QObject::deleteLater);
+    // The answer goes to the one who asked, and to no one once it has gone.
+    connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done = std::move(done)] {
         const QDBusPendingReply<QDBusVariant> reply = *watcher;
         if (reply.isError())
             done(std::nullopt);

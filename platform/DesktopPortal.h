@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QVariant>
 #include <functional>
@@ -13,11 +14,16 @@ class QDBusVariant;
 class DesktopPortal : public QObject {
     Q_OBJECT
 public:
+    // The portal on the session bus.
     explicit DesktopPortal(QObject* parent = nullptr);
+    // The portal on `bus`, as tests provide one.
+    explicit DesktopPortal(const QDBusConnection& bus, QObject* parent = nullptr);
 
     bool available() const { return m_available; }
-    // Calls `done` on this thread with the setting's value, or nothing when the portal has none.
-    void read(const QString& group, const QString& key, std::function<void(std::optional<QVariant>)> done);
+    // Calls `done` on this thread with the setting's value, or nothing when the portal has none; never once
+    // `context` (the one asking) has gone.
+    void read(const QString& group, const QString& key, const QObject* context,
+              std::function<void(std::optional<QVariant>)> done);
 
 Q_SIGNALS:
     void settingChanged(const QString& group, const QString& key, const QVariant& value);
@@ -26,5 +32,6 @@ private Q_SLOTS:
     void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
+    QDBusConnection m_bus;
     bool m_available = false;
 };

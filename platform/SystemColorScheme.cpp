@@ -12,7 +12,7 @@ const QString colorSchemeKey = u"color-scheme"_s;
 SystemColorScheme::SystemColorScheme(DesktopPortal* portal, QObject* parent) : QObject(parent) {
     if (!portal)
         return;
-    portal->read(appearanceGroup, colorSchemeKey, [this](std::optional<QVariant> value) {
+    portal->read(appearanceGroup, colorSchemeKey, this, [this](std::optional<QVariant> value) {
         if (value)
             applyPortalValue(*value);
     });

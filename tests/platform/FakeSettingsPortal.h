@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QHash>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+// A message bus of the test's own, so that nothing reaches the desktop's.
+class PrivateBus {
+public:
+    PrivateBus() {
+        m_daemon.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (!m_daemon.waitForStarted(5000))
+            return;
+        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
+        }
+        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    }
+    ~PrivateBus() {
+        for (const QString& name : std::as_const(m_connections))
+            QDBusConnection::disconnectFromBus(name);
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    bool running() const { return !m_address.isEmpty(); }
+    // A new connection to the bus under `name`.
+    QDBusConnection connect(const QString& name) {
+        m_connections << name;
+        return QDBusConnection::connectToBus(m_address, name);
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_connections;
+};
+
+// The desktop's settings portal as far as Pacewell reads it: Read, with answers held back until the test
+// releases them. A virtual object, so that it needs no generated code.
+class FakeSettingsPortal : public QDBusVirtualObject {
+public:
+    explicit FakeSettingsPortal(QDBusConnection bus) : m_bus(std::move(bus)) {
+        m_registered = m_bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), this) &&
+                       m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    bool registered() const { return m_registered; }
+
+    // Settings the portal has, by "group/key"; any other read fails as the real one does.
+    QHash<QString, QVariant> values;
+    qsizetype heldCount() const { return m_held.size(); }
+    // Answers every read so far, in order.
+    void release() {
+        for (const QDBusMessage& call : std::exchange(m_held, {})) {
+            const QString setting =
+                call.arguments().at(0).toString() + u'/' + call.arguments().at(1).toString();
+            m_bus.send(values.contains(setting)
+                           ? call.createReply(QVariant::fromValue(QDBusVariant(values.value(setting))))
+                           : call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                                   QStringLiteral("Requested setting not found")));
+        }
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        if (message.member() != QStringLiteral("Read") || message.arguments().size() != 2)
+            return false;
+        m_held << message;
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+
+private:
+    QDBusConnection m_bus;
+    bool m_registered = false;
+    QList<QDBusMessage> m_held;
+};
