@@ -24,6 +24,12 @@ private:
     std::function<void()> m_undo;
 };
 
+// The names the Store registers, which reach registerUndo() as untranslated keys: listed here so that the
+// translation tools find them in this class's context.
+[[maybe_unused]] constexpr const char* actionNames[] = {
+    QT_TRANSLATE_NOOP("UndoStack", "Delete script"),
+};
+
 } // namespace
 
 UndoStack::UndoStack(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this)) {}
