@@ -34,9 +34,13 @@ DesktopPortal::DesktopPortal(QObject* parent) : DesktopPortal(sessionBusIfAny(),
 
 DesktopPortal::DesktopPortal(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), m_bus(bus), m_available(bus.isConnected()) {
-    if (m_available)
-        m_bus.connect(service, objectPath, interface, u"SettingChanged"_s, this,
-                      SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!m_available)
+        return;
+    // The bus finds the slot's argument types by name, which a type has only once registered; without
+    // this the subscription fails silently and later changes of the desktop go unseen.
+    qRegisterMetaType<QDBusVariant>();
+    m_bus.connect(service, objectPath, interface, u"SettingChanged"_s, this,
+                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 }
 
 void DesktopPortal::read(const QString& group, const QString& key, const QObject* context,

@@ -47,6 +47,10 @@ TEST(DesktopPortal, ReadsTheDesktopsSettingsAndGnomesWhereThePortalHasNone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return accessibility.increaseContrast(); }, 5000));
     EXPECT_EQ(scheme.preferred(), ColorScheme::Dark);
     EXPECT_TRUE(accessibility.reduceMotion());
+
+    // And follows what the desktop changes later.
+    f.fake->announce(u"org.freedesktop.appearance"_s, u"color-scheme"_s, 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.preferred() == ColorScheme::Light; }, 5000));
 }
 
 TEST(DesktopPortal, AnAnswerForWhoeverHasGoneIsDropped) {

@@ -44,7 +44,7 @@ private:
 };
 
 // The desktop's settings portal as far as Pacewell reads it: Read, with answers held back until the test
-// releases them. A virtual object, so that it needs no generated code.
+// releases them, and SettingChanged. A virtual object, so that it needs no generated code.
 class FakeSettingsPortal : public QDBusVirtualObject {
 public:
     explicit FakeSettingsPortal(QDBusConnection bus) : m_bus(std::move(bus)) {
@@ -66,6 +66,15 @@ public:
                            : call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
                                                    QStringLiteral("Requested setting not found")));
         }
+    }
+
+    // Tells listeners a setting changed, as the portal does.
+    void announce(const QString& group, const QString& key, const QVariant& value) {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                         QStringLiteral("org.freedesktop.portal.Settings"),
+                                                         QStringLiteral("SettingChanged"));
+        signal << group << key << QVariant::fromValue(QDBusVariant(value));
+        m_bus.send(signal);
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
