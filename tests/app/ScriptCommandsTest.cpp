@@ -3,6 +3,7 @@
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
 #include "platform/MessageBoxes.h"
+#include "ui/FormatHelp.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -198,10 +199,12 @@ TEST(ScriptCommands, WithoutARecordChoosingAnItemDoesNothing) {
     f.showLoaded();
     ScriptCommands& commands = *f.app->commands();
     commands.setActions(std::nullopt);
-    commands.item(u"Next section"_s)->trigger(); // disabled actions ignore trigger()
-    commands.item(u"Pacewell Help"_s)->trigger();
+    commands.item(u"Next section"_s)->trigger();  // disabled actions ignore trigger()
+    commands.item(u"Pacewell Help"_s)->trigger(); // enabled, but with no record to call
     EXPECT_EQ(f.store().index(), 0);
     EXPECT_EQ(playTitle(commands), u"Start"_s);
+    EXPECT_FALSE(f.window().presentations().showingFormat);
+    EXPECT_EQ(f.window().findChild<FormatHelp*>(), nullptr);
 }
 
 TEST(ScriptCommands, DeleteAsksFirstAndUndoNamesTheDeletion) {

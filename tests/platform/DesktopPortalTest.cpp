@@ -81,3 +81,52 @@ TEST(DesktopPortal, AnAnswerForWhoeverHasGoneIsDropped) {
     EXPECT_EQ(answer->toUInt(), 1u);
     EXPECT_FALSE(goneAnswered);
 }
+
+TEST(DesktopPortal, DesktopSettingsMapToSchemeContrastAndMotion) {
+    DesktopPortal portal{QDBusConnection(QString())};
+    ASSERT_FALSE(portal.available());
+    SystemColorScheme scheme(&portal);
+    AccessibilitySettings accessibility(&portal);
+    const auto change = [&](const QString& group, const QString& key, const QVariant& value) {
+        Q_EMIT portal.settingChanged(group, key, value);
+    };
+    const QString appearance = u"org.freedesktop.appearance"_s;
+
+    // color-scheme: 0 no preference, 1 dark, 2 light.
+    struct SchemeCase {
+        uint value;
+        std::optional<ColorScheme> expected;
+    };
+    for (const SchemeCase& c : {SchemeCase{1, ColorScheme::Dark}, SchemeCase{2, ColorScheme::Light},
+                                SchemeCase{1, ColorScheme::Dark}, SchemeCase{0, std::nullopt}}) {
+        change(appearance, u"color-scheme"_s, c.value);
+        EXPECT_EQ(scheme.preferred(), c.expected) << c.value;
+    }
+    change(u"org.gnome.desktop.interface"_s, u"color-scheme"_s, 1u); // another group's key of that name
+    EXPECT_EQ(scheme.preferred(), std::nullopt);
+
+    // contrast and reduced-motion: 1 on, 0 off; GNOME's high-contrast a boolean, and its
+    // enable-animations the other way round.
+    struct FlagCase {
+        QString group;
+        QString key;
+        QVariant value;
+        bool contrast;
+        bool motion;
+    };
+    const QList<FlagCase> flags = {
+        {appearance, u"contrast"_s, 1u, true, false},
+        {appearance, u"reduced-motion"_s, 1u, true, true},
+        {appearance, u"contrast"_s, 0u, false, true},
+        {appearance, u"reduced-motion"_s, 0u, false, false},
+        {u"org.gnome.desktop.a11y.interface"_s, u"high-contrast"_s, true, true, false},
+        {u"org.gnome.desktop.interface"_s, u"enable-animations"_s, false, true, true},
+        {u"org.gnome.desktop.interface"_s, u"enable-animations"_s, true, true, false},
+        {u"org.gnome.desktop.a11y.interface"_s, u"high-contrast"_s, false, false, false},
+    };
+    for (const FlagCase& c : flags) {
+        change(c.group, c.key, c.value);
+        EXPECT_EQ(accessibility.increaseContrast(), c.contrast) << c.key.toStdString();
+        EXPECT_EQ(accessibility.reduceMotion(), c.motion) << c.key.toStdString();
+    }
+}
