@@ -6,10 +6,8 @@
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
-#include "platform/WindowAppearance.h"
 #include "ui/DisclosureGroup.h"
 #include "ui/SectionList.h"
-#include "ui/SheetHeading.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int sheetPadding = 24;
-constexpr int itemSpacing = 16;
 constexpr int importSpacing = 8;
 constexpr int pastedHeight = 90;
 constexpr QSize minimumSheet(620, 560);
@@ -42,19 +38,10 @@ QLabel* secondaryCaption(const QString& text, const AccessibilitySettings* contr
 } // namespace
 
 Editor::Editor(Recording draft, SaveOperation onSave, const Desktop& desktop, QWidget* parent)
-    : QDialog(parent), m_draft(std::move(draft)), m_onSave(std::move(onSave)),
-      m_messageBoxes(desktop.messageBoxes) {
-    setWindowTitle(tr("Edit script"));
-    setWindowModality(Qt::WindowModal);
-    setMinimumSize(minimumSheet);
-    resize(idealSheet);
-    WindowAppearance::propagateTo(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(sheetPadding, sheetPadding, sheetPadding, sheetPadding);
-    layout->setSpacing(itemSpacing);
-    layout->addWidget(buildBody(desktop.accessibility), 1);
-    layout->addLayout(buildFooter(desktop.accessibility));
+    : Sheet(tr("Edit script"), minimumSheet, idealSheet, parent), m_draft(std::move(draft)),
+      m_onSave(std::move(onSave)), m_messageBoxes(desktop.messageBoxes) {
+    column()->addWidget(buildBody(desktop.accessibility), 1);
+    column()->addLayout(buildFooter(desktop.accessibility));
 
     connect(&m_saveWatcher, &QFutureWatcher<Result<void>>::finished, this, &Editor::finishSave);
     setSaving(false);
@@ -85,7 +72,6 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
     auto* layout = new QVBoxLayout(m_body);
     layout->setContentsMargins({});
     layout->setSpacing(itemSpacing);
-    layout->addWidget(new SheetHeading(tr("Edit script")));
     layout->addWidget(m_name);
     layout->addWidget(secondaryCaption(
         tr("1\u20133,600 seconds per section \u00b7 up to 1,000 sections \u00b7 24 hours total"), contrast));
@@ -151,10 +137,6 @@ QLayout* Editor::buildFooter(const AccessibilitySettings* contrast) {
     connect(m_cancel, &QPushButton::clicked, this, &Editor::reject);
     connect(m_save, &QPushButton::clicked, this, &Editor::save);
     return footer;
-}
-
-QSize Editor::sizeHint() const {
-    return idealSheet;
 }
 
 void Editor::showEvent(QShowEvent* event) {

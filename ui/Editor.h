@@ -3,8 +3,8 @@
 #include "core/Error.h"
 #include "core/Recording.h"
 #include "ui/EditorDraft.h"
+#include "ui/Sheet.h"
 
-#include <QDialog>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QPointer>
@@ -23,7 +23,7 @@ class SectionList;
 
 // The sheet in which one script is written, changed or previewed, and saved only when it passes
 // validation. Window-modal; closes only through Save, Cancel or discarding the changes.
-class Editor : public QDialog {
+class Editor : public Sheet {
     Q_OBJECT
 public:
     // Stores a script somewhere and reports how that went.
@@ -37,8 +37,6 @@ public:
     // True when closing would lose something.
     bool changed() const { return m_draft.changed(); }
     bool saving() const { return m_saving; }
-
-    QSize sizeHint() const override;
 
 public Q_SLOTS:
     // Escape, Cancel and the window's close button: asks before dropping changes, refused while saving.

@@ -8,9 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SymbolIcon.h"
 #include "platform/Typography.h"
-#include "platform/WindowAppearance.h"
 #include "ui/FilledPanel.h"
-#include "ui/SheetHeading.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int sheetPadding = 24;
-constexpr int itemSpacing = 16;
 // The text sits 16 from the panel's edge; the scroll bar stays inside the rounded corners.
 constexpr int panelPadding = 4;
 constexpr int promptPadding = 16 - panelPadding;
@@ -35,12 +31,8 @@ constexpr QSize idealSheet(740, 650);
 } // namespace
 
 FormatHelp::FormatHelp(const Desktop& desktop, QWidget* parent)
-    : QDialog(parent), m_fileDialogs(desktop.fileDialogs), m_messageBoxes(desktop.messageBoxes) {
-    setWindowTitle(tr("Script format & prompt"));
-    setWindowModality(Qt::WindowModal);
-    setMinimumSize(minimumSheet);
-    resize(idealSheet);
-    WindowAppearance::propagateTo(this);
+    : Sheet(tr("Script format & prompt"), minimumSheet, idealSheet, parent),
+      m_fileDialogs(desktop.fileDialogs), m_messageBoxes(desktop.messageBoxes) {
 
     auto* text =
         new QLabel(tr("Copy this prompt into your writing assistant, replace the brief, and save its "
@@ -62,13 +54,9 @@ FormatHelp::FormatHelp(const Desktop& desktop, QWidget* parent)
     footer->addStretch(1);
     footer->addWidget(doneButton);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(sheetPadding, sheetPadding, sheetPadding, sheetPadding);
-    layout->setSpacing(itemSpacing);
-    layout->addWidget(new SheetHeading(tr("Script format & prompt")));
-    layout->addWidget(text);
-    layout->addWidget(buildPrompt(), 1);
-    layout->addLayout(footer);
+    column()->addWidget(text);
+    column()->addWidget(buildPrompt(), 1);
+    column()->addLayout(footer);
 
     // Start on Done rather than inside the prompt, where a caret would sit in read-only text.
     doneButton->setFocus();
@@ -87,10 +75,6 @@ QWidget* FormatHelp::buildPrompt() {
     prompt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     prompt->document()->setDocumentMargin(promptPadding);
     return FilledPanel::around(prompt, FilledPanel::Fill::Quinary, FilledPanel::largeRadius, panelPadding);
-}
-
-QSize FormatHelp::sizeHint() const {
-    return idealSheet;
 }
 
 void FormatHelp::done(int result) {

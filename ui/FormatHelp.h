@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Sheet.h"
 
 struct Desktop;
 class FileDialogs;
@@ -9,13 +9,12 @@ class QPushButton;
 
 // The sheet with the writing-assistant prompt to copy and the example script file to save.
 // Window-modal; it never touches the library.
-class FormatHelp : public QDialog {
+class FormatHelp : public Sheet {
     Q_OBJECT
 public:
     // `desktop` gives the contrast setting, the save panel and the error alert; it must outlive the sheet.
     explicit FormatHelp(const Desktop& desktop, QWidget* parent = nullptr);
 
-    QSize sizeHint() const override;
     // True while the example file is being written.
     bool writing() const { return m_writing; }
 

@@ -142,7 +142,6 @@ void MainWindow::showFormatHelp() {
     updatePresentations([](Presentations& p) { p.showingFormat = true; });
     auto* sheet = new FormatHelp(m_desktop, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    WindowAppearance::propagateTo(sheet);
     connect(sheet, &QDialog::finished, this,
             [this] { updatePresentations([](Presentations& p) { p.showingFormat = false; }); });
     sheet->open();

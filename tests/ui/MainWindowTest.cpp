@@ -35,6 +35,14 @@ struct WindowFixture {
         window = std::make_unique<MainWindow>(store.get(), Desktop{preferences.get(), &colorScheme, nullptr,
                                                                    &undo, &fileDialogs, &messageBoxes});
     }
+
+    // Shows the window once the library has loaded, holding one two-section script.
+    void showWithScript() {
+        window->show();
+        if (!QTest::qWaitFor([&] { return !store->loading(); }))
+            qFatal("library did not load");
+        awaitVoid(QFuture<void>(store->upsert(makeRecording(2))));
+    }
 };
 
 } // namespace
@@ -114,9 +122,7 @@ TEST(MainWindow, PublishesAFreshRecordWheneverItsInputsChange) {
 
 TEST(MainWindow, HelpPausesAndOpensTheFormatSheetAsTheOnePresentation) {
     WindowFixture f("[]");
-    f.window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
-    awaitVoid(QFuture<void>(f.store->upsert(makeRecording(2))));
+    f.showWithScript();
     f.store->toggle();
     f.window->scriptActions().help();
     EXPECT_FALSE(f.store->running());
@@ -124,6 +130,7 @@ TEST(MainWindow, HelpPausesAndOpensTheFormatSheetAsTheOnePresentation) {
     auto* sheet = f.window->findChild<FormatHelp*>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->testAttribute(Qt::WA_WindowPropagation)); // it shows the window's scheme
     EXPECT_FALSE(f.window->scriptActions().canEdit);
     f.window->scriptActions().help(); // never a second sheet
     EXPECT_EQ(f.window->findChildren<FormatHelp*>().size(), 1);
@@ -134,9 +141,7 @@ TEST(MainWindow, HelpPausesAndOpensTheFormatSheetAsTheOnePresentation) {
 
 TEST(MainWindow, ReturnInTheDeleteConfirmationKeepsTheScript) {
     WindowFixture f("[]");
-    f.window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
-    awaitVoid(QFuture<void>(f.store->upsert(makeRecording(2))));
+    f.showWithScript();
     f.window->scriptActions().deleteScript();
     QMessageBox* box = f.messageBoxes.current();
     ASSERT_NE(box, nullptr);
