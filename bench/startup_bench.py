@@ -91,7 +91,7 @@ def wait_until_idle(pid, quiet_polls=5, interval=0.1, limit=20.0):
 
 
 def run_once(command, display, probe, library=None):
-    """Gives (seconds to first frame, peak RSS in KiB) of one start of `program`."""
+    """Gives (seconds to first frame, peak RSS in KiB) of one start of `command`."""
     with tempfile.TemporaryDirectory(prefix="pacewell-bench-") as home:
         env = dict(os.environ)
         for name in ("data", "config", "runtime", "cache"):
@@ -105,23 +105,37 @@ def run_once(command, display, probe, library=None):
                    QT_QPA_PLATFORM="xcb")
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         started = time.monotonic()
-        program = command[0]
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = started + 30
-        while not os.path.exists(frame_file) or os.path.getsize(frame_file) == 0:
-            if process.poll() is not None or time.monotonic() > deadline:
-                process.kill()
-                raise SystemExit(f"{program} showed no frame")
-            time.sleep(0.002)
-        with open(frame_file) as file:
-            first_frame = float(file.read()) - started
-        wait_until_idle(process.pid)
-        if process.poll() is not None:
-            raise SystemExit(f"{program} ended by itself with status {process.returncode}")
-        peak = peak_rss_kib(process.pid)
+        try:
+            return measure(process, command[0], started, frame_file)
+        finally:
+            end(process)
+
+
+def measure(process, program, started, frame_file):
+    """Gives (seconds to first frame, peak RSS in KiB) of the running `process`."""
+    deadline = started + 30
+    while not os.path.exists(frame_file) or os.path.getsize(frame_file) == 0:
+        if process.poll() is not None or time.monotonic() > deadline:
+            raise SystemExit(f"{program} showed no frame")
+        time.sleep(0.002)
+    with open(frame_file) as file:
+        first_frame = float(file.read()) - started
+    wait_until_idle(process.pid)
+    if process.poll() is not None:
+        raise SystemExit(f"{program} ended by itself with status {process.returncode}")
+    return first_frame, peak_rss_kib(process.pid)
+
+
+def end(process):
+    """Ends the program however its run went, so that none outlives the benchmark."""
+    if process.poll() is None:
         process.terminate()
-        process.wait()
-        return first_frame, peak
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    process.wait()
 
 
 def main():
