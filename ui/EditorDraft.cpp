@@ -1,6 +1,7 @@
 #include "ui/EditorDraft.h"
 
 #include "core/ScriptFormat.h"
+#include "core/ScriptLimits.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qint64 maxSectionSeconds = 3600;
 constexpr qint64 newSectionSeconds = 10;
 
 bool isAsciiDigits(const QString& text) {
@@ -22,7 +22,7 @@ std::optional<qint64> wholeSeconds(const QString& text) {
         return std::nullopt;
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
-    if (!ok || value < 1 || value > maxSectionSeconds)
+    if (!ok || value < 1 || value > ScriptLimits::maxSectionSeconds)
         return std::nullopt;
     return value;
 }
@@ -62,7 +62,7 @@ const QString* EditorDraft::typedDuration(const Cue& cue) const {
 std::optional<qint64> EditorDraft::durationSeconds(const Cue& cue) const {
     if (const QString* typed = typedDuration(cue))
         return wholeSeconds(*typed);
-    if (cue.seconds < 1 || cue.seconds > maxSectionSeconds)
+    if (cue.seconds < 1 || cue.seconds > ScriptLimits::maxSectionSeconds)
         return std::nullopt;
     return cue.seconds;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Recording.h"
+#include "core/ScriptLimits.h"
 
 #include <QHash>
 #include <QString>
@@ -11,9 +12,6 @@
 // The script being edited in the editor sheet, with the duration texts as typed; no widgets.
 class EditorDraft {
 public:
-    // The most sections a script may have; adding stops there.
-    static constexpr qsizetype maxSections = 1000;
-
     explicit EditorDraft(Recording draft);
 
     const Recording& recording() const { return m_recording; }
@@ -35,7 +33,7 @@ public:
     // Takes the current script as the reference for changed().
     void markOriginal() { m_original = m_recording; }
 
-    bool canAddSection() const { return sectionCount() < maxSections; }
+    bool canAddSection() const { return sectionCount() < ScriptLimits::maxSections; }
     // Appends "Section <n+1>", 10 seconds, no script.
     void addSection();
     // Removes every section with this id; the last one may go too.
