@@ -47,17 +47,16 @@ void appendString(QByteArray& out, const QString& text) {
     out += '"';
 }
 
-void appendId(QByteArray& out, const QUuid& id) {
-    out += '"';
+// The opening of either record's object: {"id":"…","title":"…"
+void appendIdAndTitle(QByteArray& out, const QUuid& id, const QString& title) {
+    out += "{\"id\":\"";
     out += id.toByteArray(QUuid::WithoutBraces).toUpper();
-    out += '"';
+    out += "\",\"title\":";
+    appendString(out, title);
 }
 
 void appendCue(QByteArray& out, const Cue& cue) {
-    out += "{\"id\":";
-    appendId(out, cue.id);
-    out += ",\"title\":";
-    appendString(out, cue.title);
+    appendIdAndTitle(out, cue.id, cue.title);
     out += ",\"seconds\":";
     out += QByteArray::number(cue.seconds);
     out += ",\"script\":";
@@ -66,10 +65,7 @@ void appendCue(QByteArray& out, const Cue& cue) {
 }
 
 void appendRecording(QByteArray& out, const Recording& recording) {
-    out += "{\"id\":";
-    appendId(out, recording.id);
-    out += ",\"title\":";
-    appendString(out, recording.title);
+    appendIdAndTitle(out, recording.id, recording.title);
     out += ",\"cues\":[";
     for (qsizetype i = 0; i < recording.cues.size(); ++i) {
         if (i > 0)
