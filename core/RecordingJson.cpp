@@ -137,6 +137,9 @@ private:
     template <typename T>
     std::optional<Error> check(const Slot<T>& slot, const Place& place, QLatin1StringView key,
                                QStringView expected);
+    // The two keys both records open with, checked in that order.
+    std::optional<Error> checkIdAndTitle(const Slot<QUuid>& id, const Slot<QString>& title,
+                                         const Place& place);
     std::unexpected<Error> syntaxFailure() const { return std::unexpected(Error{m_cursor.errorMessage()}); }
 
     JsonCursor m_cursor;
@@ -207,6 +210,13 @@ std::optional<Error> Decoder::check(const Slot<T>& slot, const Place& place, QLa
     return std::nullopt;
 }
 
+std::optional<Error> Decoder::checkIdAndTitle(const Slot<QUuid>& id, const Slot<QString>& title,
+                                              const Place& place) {
+    if (auto error = check(id, place, "id"_L1, uuidExpected))
+        return error;
+    return check(title, place, "title"_L1, textExpected);
+}
+
 Result<Cue> Decoder::cue(const Place& place) {
     if (m_cursor.peekKind() != JsonCursor::Kind::Object)
         return std::unexpected(place.notObject());
@@ -228,9 +238,7 @@ Result<Cue> Decoder::cue(const Place& place) {
     });
     if (!read)
         return syntaxFailure();
-    if (auto error = check(id, place, "id"_L1, uuidExpected))
-        return std::unexpected(*error);
-    if (auto error = check(title, place, "title"_L1, textExpected))
+    if (auto error = checkIdAndTitle(id, title, place))
         return std::unexpected(*error);
     if (auto error = check(seconds, place, "seconds"_L1, secondsExpected))
         return std::unexpected(*error);
@@ -289,9 +297,7 @@ Result<Recording> Decoder::recording(const Place& place) {
         return std::unexpected(*sectionError);
     if (!read)
         return syntaxFailure();
-    if (auto error = check(id, place, "id"_L1, uuidExpected))
-        return std::unexpected(*error);
-    if (auto error = check(title, place, "title"_L1, textExpected))
+    if (auto error = checkIdAndTitle(id, title, place))
         return std::unexpected(*error);
     if (auto error = check(sections, place, "cues"_L1, u"a list of sections"))
         return std::unexpected(*error);
