@@ -21,15 +21,12 @@ PacewellApp::PacewellApp(Options options)
       m_preferences(options.preferences ? std::move(options.preferences) : std::make_unique<Preferences>()),
       m_undo(std::make_unique<UndoStack>()), m_fileDialogs(std::make_unique<FileDialogs>()),
       m_messageBoxes(std::make_unique<MessageBoxes>()),
-      m_store(std::make_unique<Store>(options.libraryPath, true)), m_desktop{m_preferences.get(),
-                                                                             m_colorScheme.get(),
-                                                                             m_accessibility.get(),
-                                                                             m_undo.get(),
-                                                                             m_fileDialogs.get(),
-                                                                             m_messageBoxes.get()},
-      m_mainWindow(std::make_unique<MainWindow>(m_store.get(), m_desktop)) {
+      m_store(std::make_unique<Store>(options.libraryPath, true)),
+      m_mainWindow(std::make_unique<MainWindow>(
+          *m_store, MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo,
+                                         *m_fileDialogs, *m_messageBoxes})) {
     m_commands = new ScriptCommands(
-        m_mainWindow->menuBar(), m_desktop, [this] { showSettings(); }, m_mainWindow.get());
+        m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
 }
 
@@ -42,7 +39,7 @@ void PacewellApp::show() {
 void PacewellApp::showSettings() {
     // Built when first asked for, so that it costs the start nothing.
     if (!m_settingsWindow)
-        m_settingsWindow = std::make_unique<SettingsWindow>(m_store.get(), m_desktop);
+        m_settingsWindow = std::make_unique<SettingsWindow>(*m_store, *m_preferences, *m_colorScheme);
     m_settingsWindow->present();
 }
 

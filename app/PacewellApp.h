@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Desktop.h"
 #include "platform/Preferences.h"
 
 #include <QObject>
@@ -42,8 +41,9 @@ public:
     // Brings the main window to the front, as a second start asks.
     void bringToFront();
 
-    Store* store() const { return m_store.get(); }
-    const Desktop& desktop() const { return m_desktop; }
+    Store& store() const { return *m_store; }
+    Preferences& preferences() const { return *m_preferences; }
+    MessageBoxes& messageBoxes() const { return *m_messageBoxes; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     // Null until settings were first shown.
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
@@ -58,7 +58,6 @@ private:
     std::unique_ptr<FileDialogs> m_fileDialogs;
     std::unique_ptr<MessageBoxes> m_messageBoxes;
     std::unique_ptr<Store> m_store;
-    Desktop m_desktop;
     // Windows last: they go before the services and the Store they use.
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<SettingsWindow> m_settingsWindow;

@@ -30,9 +30,9 @@ QString shownText(QString text) {
 
 } // namespace
 
-ScriptCommands::ScriptCommands(QMenuBar* menuBar, const Desktop& desktop, std::function<void()> showSettings,
-                               QObject* parent)
-    : QObject(parent), m_desktop(desktop) {
+ScriptCommands::ScriptCommands(QMenuBar* menuBar, UndoStack& undo, MessageBoxes& messageBoxes,
+                               std::function<void()> showSettings, QObject* parent)
+    : QObject(parent), m_undo(undo), m_messageBoxes(messageBoxes) {
     buildMenus(menuBar, std::move(showSettings));
     connect(qApp, &QApplication::focusWindowChanged, this, &ScriptCommands::readActiveWindow);
     update();
@@ -53,9 +53,9 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSet
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = addMenu(menuBar, tr("&Edit"));
-    QAction* undoAction = m_desktop.undo->createUndoAction(edit);
+    QAction* undoAction = m_undo.createUndoAction(edit);
     undoAction->setShortcuts(QKeySequence::Undo);
-    QAction* redoAction = m_desktop.undo->createRedoAction(edit);
+    QAction* redoAction = m_undo.createRedoAction(edit);
     redoAction->setShortcuts(QKeySequence::Redo);
     edit->addActions({undoAction, redoAction});
     edit->addSeparator();
@@ -91,7 +91,7 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSet
 
 void ScriptCommands::contactSupport(QWidget* window) const {
     if (const Result<void> opened = DesktopServices::mailSupport(); !opened)
-        m_desktop.messageBoxes->showError(window, u"Pacewell"_s, opened.error().message);
+        m_messageBoxes.showError(window, u"Pacewell"_s, opened.error().message);
 }
 
 QMenu* ScriptCommands::addMenu(QMenuBar* menuBar, const QString& title) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Desktop.h"
 #include "ui/ScriptActions.h"
 
 #include <QList>
@@ -10,10 +9,12 @@
 #include <optional>
 
 class MainWindow;
+class MessageBoxes;
 class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+class UndoStack;
 
 // The menus: File additions, Edit, Script, Playback and Help. Every item with a condition is enabled from
 // the ScriptActions record of the active window and calls that record's action; with no record (the
@@ -22,9 +23,10 @@ class QWidget;
 class ScriptCommands : public QObject {
     Q_OBJECT
 public:
-    // Fills `menuBar` with `desktop`'s undo history; `showSettings` opens the settings window.
-    ScriptCommands(QMenuBar* menuBar, const Desktop& desktop, std::function<void()> showSettings,
-                   QObject* parent = nullptr);
+    // Fills `menuBar`, with `undo`'s history in Edit; `showSettings` opens the settings window. `undo` and
+    // `messageBoxes` must outlive the menus.
+    ScriptCommands(QMenuBar* menuBar, UndoStack& undo, MessageBoxes& messageBoxes,
+                   std::function<void()> showSettings, QObject* parent = nullptr);
 
     // Reads the record of `window` whenever it is the active window.
     void follow(MainWindow* window);
@@ -54,7 +56,8 @@ private:
     void readActiveWindow();
     void update();
 
-    Desktop m_desktop;
+    UndoStack& m_undo;
+    MessageBoxes& m_messageBoxes;
     QList<QMenu*> m_menus;
     QList<Item> m_items;
     QAction* m_play = nullptr;

@@ -7,9 +7,10 @@
 #include <QAction>
 #include <QVBoxLayout>
 
-SettingsWindow::SettingsWindow(Store* store, const Desktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_form(new ReadingSettings(desktop.preferences, this)),
-      m_appearance(new WindowAppearance(this, desktop.preferences, desktop.colorScheme)) {
+SettingsWindow::SettingsWindow(Store& store, Preferences& preferences, SystemColorScheme& colorScheme,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_form(new ReadingSettings(&preferences, this)),
+      m_appearance(new WindowAppearance(this, &preferences, &colorScheme)) {
     setWindowTitle(tr("Settings"));
     // Closing settings never ends the program; closing the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -31,5 +32,5 @@ void SettingsWindow::present() {
 
 void SettingsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    m_store->pause();
+    m_store.pause();
 }

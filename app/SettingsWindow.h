@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Desktop.h"
-
 #include <QWidget>
 
+class Preferences;
 class ReadingSettings;
 class Store;
+class SystemColorScheme;
 class WindowAppearance;
 
 // The settings window around the reading settings form. Each time it appears it pauses a running
@@ -13,7 +13,8 @@ class WindowAppearance;
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    SettingsWindow(Store* store, const Desktop& desktop, QWidget* parent = nullptr);
+    SettingsWindow(Store& store, Preferences& preferences, SystemColorScheme& colorScheme,
+                   QWidget* parent = nullptr);
 
     ReadingSettings* form() const { return m_form; }
     WindowAppearance* appearance() const { return m_appearance; }
@@ -24,7 +25,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Store* m_store;
+    Store& m_store;
     ReadingSettings* m_form;
     WindowAppearance* m_appearance;
 };

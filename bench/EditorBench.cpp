@@ -1,6 +1,6 @@
 // The editor sheet on a long draft against a one-section draft, on the offscreen platform:
 // opening it (build, show, first paint) and one keystroke in a section's title (with its repaint).
-#include "platform/Desktop.h"
+#include "platform/AccessibilitySettings.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Editor.h"
 
@@ -28,8 +28,9 @@ QFuture<Result<void>> neverSave(const Recording&) {
     return {};
 }
 
-std::unique_ptr<Editor> openEditor(const Recording& recording, MessageBoxes& boxes) {
-    auto editor = std::make_unique<Editor>(recording, neverSave, Desktop{.messageBoxes = &boxes});
+std::unique_ptr<Editor> openEditor(const Recording& recording, MessageBoxes& boxes,
+                                   const AccessibilitySettings& contrast) {
+    auto editor = std::make_unique<Editor>(recording, neverSave, boxes, contrast);
     editor->show();
     // Layout, expose and the first paint all happen from the event loop.
     QApplication::processEvents();
@@ -53,9 +54,10 @@ void press(QWidget* widget, Qt::Key key, const QString& text) {
 void BM_Open(benchmark::State& state) {
     const Recording recording = draft(int(state.range(0)));
     MessageBoxes boxes;
+    const AccessibilitySettings contrast;
     for (auto _ : state) {
         const auto began = std::chrono::steady_clock::now();
-        std::unique_ptr<Editor> editor = openEditor(recording, boxes);
+        std::unique_ptr<Editor> editor = openEditor(recording, boxes, contrast);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         editor.reset();
@@ -66,7 +68,8 @@ void BM_Open(benchmark::State& state) {
 void BM_Keystroke(benchmark::State& state) {
     const Recording recording = draft(int(state.range(0)));
     MessageBoxes boxes;
-    std::unique_ptr<Editor> editor = openEditor(recording, boxes);
+    const AccessibilitySettings contrast;
+    std::unique_ptr<Editor> editor = openEditor(recording, boxes, contrast);
     QLineEdit* title = firstSectionTitle(*editor);
     if (!title) {
         state.SkipWithError("no title field");

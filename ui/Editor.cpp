@@ -1,6 +1,5 @@
 #include "ui/Editor.h"
 
-#include "platform/Desktop.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlatformTexts.h"
 #include "platform/SymbolIcon.h"
@@ -37,11 +36,12 @@ QLabel* secondaryCaption(const QString& text, const AccessibilitySettings* contr
 
 } // namespace
 
-Editor::Editor(Recording draft, SaveOperation onSave, const Desktop& desktop, QWidget* parent)
+Editor::Editor(Recording draft, SaveOperation onSave, MessageBoxes& messageBoxes,
+               const AccessibilitySettings& contrast, QWidget* parent)
     : Sheet(tr("Edit script"), minimumSheet, idealSheet, parent), m_draft(std::move(draft)),
-      m_onSave(std::move(onSave)), m_messageBoxes(desktop.messageBoxes) {
-    column()->addWidget(buildBody(desktop.accessibility), 1);
-    column()->addLayout(buildFooter(desktop.accessibility));
+      m_onSave(std::move(onSave)), m_messageBoxes(messageBoxes) {
+    column()->addWidget(buildBody(&contrast), 1);
+    column()->addLayout(buildFooter(&contrast));
 
     connect(&m_saveWatcher, &QFutureWatcher<Result<void>>::finished, this, &Editor::finishSave);
     setSaving(false);
@@ -160,16 +160,16 @@ void Editor::askToDiscard() {
         return;
     m_confirmingDiscard = true;
     // Return must not throw the draft away: the safe answer is the default.
-    m_messageBoxes->ask(this, tr("Discard changes to this draft?"), QString(),
-                        {{tr("Discard changes"), QMessageBox::DestructiveRole},
-                         {tr("Keep editing"), QMessageBox::RejectRole}},
-                        1, [sheet = QPointer<Editor>(this)](std::optional<int> chosen) {
-                            if (!sheet)
-                                return;
-                            sheet->m_confirmingDiscard = false;
-                            if (chosen == 0)
-                                sheet->QDialog::reject();
-                        });
+    m_messageBoxes.ask(this, tr("Discard changes to this draft?"), QString(),
+                       {{tr("Discard changes"), QMessageBox::DestructiveRole},
+                        {tr("Keep editing"), QMessageBox::RejectRole}},
+                       1, [sheet = QPointer<Editor>(this)](std::optional<int> chosen) {
+                           if (!sheet)
+                               return;
+                           sheet->m_confirmingDiscard = false;
+                           if (chosen == 0)
+                               sheet->QDialog::reject();
+                       });
 }
 
 void Editor::save() {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-struct Desktop;
 class AccessibilitySettings;
 class MessageBoxes;
 class QLabel;
@@ -29,8 +28,9 @@ public:
     // Stores a script somewhere and reports how that went.
     using SaveOperation = std::function<QFuture<Result<void>>(const Recording&)>;
 
-    // `desktop` gives the contrast setting and the message boxes; it must outlive the sheet.
-    Editor(Recording draft, SaveOperation onSave, const Desktop& desktop, QWidget* parent = nullptr);
+    // `messageBoxes` and `contrast` must outlive the sheet.
+    Editor(Recording draft, SaveOperation onSave, MessageBoxes& messageBoxes,
+           const AccessibilitySettings& contrast, QWidget* parent = nullptr);
 
     // The script Save would store, or the first problem that stops it.
     Result<Recording> candidate() const { return m_draft.candidate(); }
@@ -64,7 +64,7 @@ private:
     QFutureWatcher<Result<void>> m_saveWatcher;
     QPointer<QWidget> m_focusBeforeSave;
     bool m_confirmingDiscard = false;
-    MessageBoxes* m_messageBoxes;
+    MessageBoxes& m_messageBoxes;
 
     QWidget* m_body = nullptr;
     QLineEdit* m_name = nullptr;

@@ -3,7 +3,6 @@
 #include "core/FileSystem.h"
 #include "core/ScriptFormat.h"
 #include "platform/Clipboard.h"
-#include "platform/Desktop.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SymbolIcon.h"
@@ -30,9 +29,9 @@ constexpr QSize idealSheet(740, 650);
 
 } // namespace
 
-FormatHelp::FormatHelp(const Desktop& desktop, QWidget* parent)
-    : Sheet(tr("Script format & prompt"), minimumSheet, idealSheet, parent),
-      m_fileDialogs(desktop.fileDialogs), m_messageBoxes(desktop.messageBoxes) {
+FormatHelp::FormatHelp(FileDialogs& fileDialogs, MessageBoxes& messageBoxes, QWidget* parent)
+    : Sheet(tr("Script format & prompt"), minimumSheet, idealSheet, parent), m_fileDialogs(fileDialogs),
+      m_messageBoxes(messageBoxes) {
 
     auto* text =
         new QLabel(tr("Copy this prompt into your writing assistant, replace the brief, and save its "
@@ -88,11 +87,11 @@ void FormatHelp::copyPrompt() {
 }
 
 void FormatHelp::saveExample() {
-    m_fileDialogs->saveMarkdown(this, u"script-example.md"_s,
-                                [sheet = QPointer<FormatHelp>(this)](std::optional<QString> path) {
-                                    if (sheet && path)
-                                        sheet->writeExample(*path);
-                                });
+    m_fileDialogs.saveMarkdown(this, u"script-example.md"_s,
+                               [sheet = QPointer<FormatHelp>(this)](std::optional<QString> path) {
+                                   if (sheet && path)
+                                       sheet->writeExample(*path);
+                               });
 }
 
 void FormatHelp::writeExample(const QString& path) {
@@ -105,6 +104,6 @@ void FormatHelp::writeExample(const QString& path) {
         m_writing = false;
         m_saveExample->setEnabled(true);
         if (!written)
-            m_messageBoxes->showError(this, tr("Could not save the example file."), written.error().message);
+            m_messageBoxes.showError(this, tr("Could not save the example file."), written.error().message);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "ui/Sheet.h"
 
-struct Desktop;
 class FileDialogs;
 class MessageBoxes;
 class QPushButton;
@@ -12,8 +11,8 @@ class QPushButton;
 class FormatHelp : public Sheet {
     Q_OBJECT
 public:
-    // `desktop` gives the contrast setting, the save panel and the error alert; it must outlive the sheet.
-    explicit FormatHelp(const Desktop& desktop, QWidget* parent = nullptr);
+    // The save panel and the error alert must outlive the sheet.
+    FormatHelp(FileDialogs& fileDialogs, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
 
     // True while the example file is being written.
     bool writing() const { return m_writing; }
@@ -28,8 +27,8 @@ private:
     void saveExample();
     void writeExample(const QString& path);
 
-    FileDialogs* m_fileDialogs;
-    MessageBoxes* m_messageBoxes;
+    FileDialogs& m_fileDialogs;
+    MessageBoxes& m_messageBoxes;
     QPushButton* m_copy = nullptr;
     QPushButton* m_saveExample = nullptr;
     bool m_writing = false;

@@ -23,9 +23,9 @@ constexpr int timerMinimumWidth = 420;
 
 } // namespace
 
-MainWindow::MainWindow(Store* store, Desktop desktop, QWidget* parent)
-    : QMainWindow(parent), m_store(store), m_desktop(desktop),
-      m_appearance(new WindowAppearance(this, desktop.preferences, desktop.colorScheme)) {
+MainWindow::MainWindow(Store& store, const Services& services, QWidget* parent)
+    : QMainWindow(parent), m_store(store), m_services(services),
+      m_appearance(new WindowAppearance(this, &services.preferences, &services.colorScheme)) {
     setWindowTitle(u"Pacewell"_s);
     buildPanes();
     followStore();
@@ -53,12 +53,12 @@ void MainWindow::followStore() {
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::savingChanged,
           &Store::needsRecoveryChanged, &Store::indexChanged, &Store::runningChanged, &Store::finishedChanged,
           &Store::startedChanged, &Store::waitingChanged})
-        connect(m_store, signal, this, &MainWindow::scriptActionsChanged);
-    connect(m_store, &Store::errorChanged, this, &MainWindow::showError);
+        connect(&m_store, signal, this, &MainWindow::scriptActionsChanged);
+    connect(&m_store, &Store::errorChanged, this, &MainWindow::showError);
     // Pause first, so that a running section does not end under the old rule while the new one is copied.
-    connect(m_desktop.preferences, &Preferences::autoAdvanceChanged, this, [this](bool autoAdvance) {
-        m_store->pause();
-        m_store->setAutoAdvance(autoAdvance);
+    connect(&m_services.preferences, &Preferences::autoAdvanceChanged, this, [this](bool autoAdvance) {
+        m_store.pause();
+        m_store.setAutoAdvance(autoAdvance);
     });
 }
 
@@ -86,12 +86,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::startUp() {
-    m_store->setAutoAdvance(m_desktop.preferences->autoAdvance());
-    m_store->load();
+    m_store.setAutoAdvance(m_services.preferences.autoAdvance());
+    m_store.load();
 }
 
 ScriptActions MainWindow::scriptActions() {
-    const auto pauseOnly = [this] { m_store->pause(); };
+    const auto pauseOnly = [this] { m_store.pause(); };
     ScriptActions actions;
     actions.newScript = pauseOnly;
     actions.edit = pauseOnly;
@@ -99,20 +99,20 @@ ScriptActions MainWindow::scriptActions() {
     actions.exportScript = pauseOnly;
     actions.deleteScript = [this] { confirmDelete(); };
     actions.help = [this] { showFormatHelp(); };
-    actions.play = [this] { m_store->toggle(); };
-    actions.previous = [this] { m_store->jump(m_store->index() - 1); };
-    actions.next = [this] { m_store->jump(m_store->index() + 1); };
-    actions.restart = [this] { m_store->reset(); };
-    actions.canEdit = m_store->canEdit() && !m_presentations.modalOpen();
+    actions.play = [this] { m_store.toggle(); };
+    actions.previous = [this] { m_store.jump(m_store.index() - 1); };
+    actions.next = [this] { m_store.jump(m_store.index() + 1); };
+    actions.restart = [this] { m_store.reset(); };
+    actions.canEdit = m_store.canEdit() && !m_presentations.modalOpen();
     actions.hasScript = hasScript();
-    actions.canPrevious = actions.hasScript && m_store->index() > 0;
-    actions.canNext = actions.hasScript && m_store->nextCue() != nullptr;
-    actions.actionLabel = m_store->actionLabel();
+    actions.canPrevious = actions.hasScript && m_store.index() > 0;
+    actions.canNext = actions.hasScript && m_store.nextCue() != nullptr;
+    actions.actionLabel = m_store.actionLabel();
     return actions;
 }
 
 bool MainWindow::hasScript() const {
-    return m_store->canEdit() && !m_presentations.modalOpen() && m_store->recording() != nullptr;
+    return m_store.canEdit() && !m_presentations.modalOpen() && m_store.recording() != nullptr;
 }
 
 void MainWindow::updatePresentations(const std::function<void(Presentations&)>& change) {
@@ -123,24 +123,24 @@ void MainWindow::updatePresentations(const std::function<void(Presentations&)>& 
 void MainWindow::confirmDelete() {
     if (!hasScript())
         return;
-    m_store->pause();
+    m_store.pause();
     updatePresentations([](Presentations& p) { p.deleting = true; });
-    m_desktop.messageBoxes->ask(
+    m_services.messageBoxes.ask(
         this, tr("Delete this saved script?"), tr("You can undo deletion from the Edit menu."),
         {{tr("Delete script"), QMessageBox::DestructiveRole}, {tr("Cancel"), QMessageBox::RejectRole}}, 1,
         [this](std::optional<int> chosen) {
             updatePresentations([](Presentations& p) { p.deleting = false; });
             if (chosen == 0)
-                m_store->deleteScript(m_desktop.undo);
+                m_store.deleteScript(&m_services.undo);
         });
 }
 
 void MainWindow::showFormatHelp() {
     if (m_presentations.modalOpen())
         return;
-    m_store->pause();
+    m_store.pause();
     updatePresentations([](Presentations& p) { p.showingFormat = true; });
-    auto* sheet = new FormatHelp(m_desktop, this);
+    auto* sheet = new FormatHelp(m_services.fileDialogs, m_services.messageBoxes, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::finished, this,
             [this] { updatePresentations([](Presentations& p) { p.showingFormat = false; }); });
@@ -148,15 +148,15 @@ void MainWindow::showFormatHelp() {
 }
 
 void MainWindow::showError() {
-    const std::optional<QString> error = m_store->error();
+    const std::optional<QString> error = m_store.error();
     if (!error || m_showingError)
         return;
     m_showingError = true;
-    m_desktop.messageBoxes->showError(this, u"Pacewell"_s, *error, [this, shown = *error] {
+    m_services.messageBoxes.showError(this, u"Pacewell"_s, *error, [this, shown = *error] {
         m_showingError = false;
         // A failure that came while the alert was up has not been seen yet.
-        if (m_store->error() == shown)
-            m_store->clearError();
+        if (m_store.error() == shown)
+            m_store.clearError();
         else
             showError();
     });

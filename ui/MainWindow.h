@@ -1,14 +1,19 @@
 #pragma once
 
-#include "platform/Desktop.h"
 #include "ui/Presentations.h"
 #include "ui/ScriptActions.h"
 
 #include <QMainWindow>
 #include <functional>
 
+class AccessibilitySettings;
+class FileDialogs;
+class MessageBoxes;
+class Preferences;
 class QSplitter;
 class Store;
+class SystemColorScheme;
+class UndoStack;
 class WindowAppearance;
 
 // The one main window: the library pane beside the timer panel, the window's presentations, and the
@@ -16,10 +21,21 @@ class WindowAppearance;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Store* store, Desktop desktop, QWidget* parent = nullptr);
+    // The desktop services the window and its presentations use; the application owns them and they
+    // outlive the window.
+    struct Services {
+        Preferences& preferences;
+        SystemColorScheme& colorScheme;
+        AccessibilitySettings& accessibility;
+        UndoStack& undo;
+        FileDialogs& fileDialogs;
+        MessageBoxes& messageBoxes;
+    };
 
-    Store* store() const { return m_store; }
-    const Desktop& desktop() const { return m_desktop; }
+    MainWindow(Store& store, const Services& services, QWidget* parent = nullptr);
+
+    Store& store() const { return m_store; }
+    const Services& services() const { return m_services; }
     const Presentations& presentations() const { return m_presentations; }
     // The record for the menus, made from the state as it is now.
     ScriptActions scriptActions();
@@ -44,8 +60,8 @@ private:
     void showFormatHelp();
     void showError();
 
-    Store* m_store;
-    Desktop m_desktop;
+    Store& m_store;
+    Services m_services;
     Presentations m_presentations;
     WindowAppearance* m_appearance;
     QSplitter* m_splitter = nullptr;

@@ -27,9 +27,9 @@ struct AppFixture {
             PacewellApp::Options{library.path(), std::move(preferences), false});
     }
 
-    Store& store() const { return *app->store(); }
+    Store& store() const { return app->store(); }
     MainWindow& window() const { return *app->mainWindow(); }
-    Preferences& preferences() const { return *app->desktop().preferences; }
+    Preferences& preferences() const { return app->preferences(); }
 
     // Shows the main window in front and waits for the library to load.
     void showLoaded() const {

@@ -158,7 +158,7 @@ TEST(ScriptCommands, EnablingFollowsTheActiveWindowsRecordOverItsStates) {
         if (c.state == std::string_view("settings window in front")) {
             EXPECT_EQ(playTitle(*f.app->commands()), u"Start"_s);
         }
-        if (QMessageBox* box = f.app->desktop().messageBoxes->current())
+        if (QMessageBox* box = f.app->messageBoxes().current())
             box->reject();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !f.store().saving(); }));
     }
@@ -211,7 +211,7 @@ TEST(ScriptCommands, DeleteAsksFirstAndUndoNamesTheDeletion) {
     AppFixture f;
     f.showLoaded();
     f.store().toggle();
-    MessageBoxes& boxes = *f.app->desktop().messageBoxes;
+    MessageBoxes& boxes = f.app->messageBoxes();
     boxes.setNextAnswer(1); // Cancel
     f.app->commands()->item(u"Delete script…"_s)->trigger();
     EXPECT_FALSE(f.store().running());
@@ -240,7 +240,7 @@ TEST(ScriptCommands, ContactSupportSaysWhyWhenNoMailProgramOpens) {
     if (QGuiApplication::platformName() != u"offscreen"_s)
         GTEST_SKIP() << "would open the desktop's mail program";
     AppFixture f;
-    MessageBoxes& boxes = *f.app->desktop().messageBoxes;
+    MessageBoxes& boxes = f.app->messageBoxes();
     boxes.setNextAnswer(0);
     f.app->commands()->item(u"Contact support…"_s)->trigger();
     ASSERT_TRUE(boxes.lastShown().has_value());

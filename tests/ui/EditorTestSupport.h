@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Desktop.h"
+#include "platform/AccessibilitySettings.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/TestLibrary.h"
 #include "tests/ui/SheetTestSupport.h"
@@ -40,7 +40,7 @@ private:
 // An editor on `draft`, shown on its own as a test opens it.
 struct OpenEditor {
     explicit OpenEditor(const Recording& draft)
-        : editor(std::make_unique<Editor>(draft, save.operation(), Desktop{.messageBoxes = &messageBoxes})) {
+        : editor(std::make_unique<Editor>(draft, save.operation(), messageBoxes, contrast)) {
         editor->show();
         if (!QTest::qWaitForWindowExposed(editor.get()))
             ADD_FAILURE() << "the editor did not show";
@@ -80,5 +80,6 @@ struct OpenEditor {
 
     FakeSave save;
     MessageBoxes messageBoxes;
+    AccessibilitySettings contrast;
     std::unique_ptr<Editor> editor;
 };

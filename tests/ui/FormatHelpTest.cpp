@@ -1,7 +1,6 @@
 #include "ui/FormatHelp.h"
 #include "core/ScriptFormat.h"
 #include "platform/Clipboard.h"
-#include "platform/Desktop.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "tests/ui/SheetTestSupport.h"
@@ -25,9 +24,7 @@ QByteArray contents(const QString& path) {
 
 // A format help sheet shown on its own, with panels and alerts a test can answer.
 struct OpenFormatHelp {
-    OpenFormatHelp()
-        : sheet(std::make_unique<FormatHelp>(
-              Desktop{.fileDialogs = &fileDialogs, .messageBoxes = &messageBoxes})) {
+    OpenFormatHelp() : sheet(std::make_unique<FormatHelp>(fileDialogs, messageBoxes)) {
         sheet->show();
         if (!QTest::qWaitForWindowExposed(sheet.get()))
             ADD_FAILURE() << "the sheet did not show";
