@@ -1,9 +1,12 @@
+#include "app/CommandLine.h"
 #include "app/PacewellApp.h"
 #include "library/LibraryStorage.h"
+#include "platform/BuildInfo.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -15,9 +18,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Pacewell"_s);
+    QApplication::setApplicationVersion(BuildInfo::version.toString());
+    CommandLine::process(app);
     QApplication::setOrganizationName(u"Pacewell"_s);
     QApplication::setApplicationDisplayName(u"Pacewell"_s);
-    QApplication::setDesktopFileName(u"pacewell"_s);
+    QApplication::setDesktopFileName(BuildInfo::applicationId.toString());
+    QApplication::setWindowIcon(QIcon::fromTheme(BuildInfo::applicationId.toString()));
     QApplication::setStyle(u"Fusion"_s);
 
     // A second process on the same library would overwrite the first one's changes.

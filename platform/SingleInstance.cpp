@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/BuildInfo.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -35,7 +37,7 @@ QString SingleInstance::socketPath() const {
     const QByteArray key = QFileInfo(m_libraryPath).absoluteFilePath().toUtf8();
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
-    return QDir(m_runtimeFolder).filePath(u"pacewell-"_s + digest);
+    return QDir(m_runtimeFolder).filePath(BuildInfo::applicationId.toString() + u'-' + digest);
 }
 
 QString SingleInstance::blockedMessage() {

@@ -22,9 +22,13 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    librsvg2-bin # draws the sizes of the application icon
 )
 if [ "$mode" = run ]; then
     packages+=(qt6-wayland fonts-dejavu-core)
+else
+    # The checks of the desktop entry, the metainfo and the Debian package.
+    packages+=(desktop-file-utils appstream lintian dpkg-dev)
 fi
 
 missing=()

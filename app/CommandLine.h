@@ -1,0 +1,11 @@
+#pragma once
+
+class QCoreApplication;
+
+// The command line: --help and --version print and end the process, as does an unknown option with its
+// error; one Markdown file may be named.
+namespace CommandLine {
+
+void process(const QCoreApplication& application);
+
+} // namespace CommandLine
