@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ struct WindowFixture {
         store = std::make_unique<Store>(library.path(), false);
         window = std::make_unique<MainWindow>(
             *store,
-            MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes});
+            MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes},
+            QFileInfo(library.path()).absolutePath());
     }
 
     // Shows the window once the library has loaded, holding one two-section script.
