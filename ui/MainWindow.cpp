@@ -167,8 +167,10 @@ void MainWindow::openEditor(const Recording& draft) {
         draft, [this](const Recording& edited) { return m_store.upsert(edited); }, m_services.messageBoxes,
         m_services.accessibility, this);
     m_editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_editor, &QDialog::finished, this,
-            [this] { update([](Presentations& p) { p.editing.reset(); }); });
+    connect(m_editor, &QDialog::finished, this, [this] {
+        m_editor = nullptr; // it goes later, and is no longer the open one
+        update([](Presentations& p) { p.editing.reset(); });
+    });
     m_editor->open();
 }
 
