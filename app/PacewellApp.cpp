@@ -2,6 +2,7 @@
 
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
+#include "library/LibraryStorage.h"
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/DesktopPortal.h"
@@ -12,7 +13,10 @@
 #include "platform/UndoStack.h"
 #include "ui/MainWindow.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QSessionManager>
 
 PacewellApp::PacewellApp(Options options)
     : m_portal(options.followDesktop ? std::make_unique<DesktopPortal>() : nullptr),
@@ -23,11 +27,18 @@ PacewellApp::PacewellApp(Options options)
       m_messageBoxes(std::make_unique<MessageBoxes>()),
       m_store(std::make_unique<Store>(options.libraryPath, true)),
       m_mainWindow(std::make_unique<MainWindow>(
-          *m_store, MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo,
-                                         *m_fileDialogs, *m_messageBoxes})) {
+          *m_store,
+          MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo, *m_fileDialogs,
+                               *m_messageBoxes},
+          QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())) {
     m_commands = new ScriptCommands(
         m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
+    // Ending the session must not lose a draft either: the editor asks, and the logout waits.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!m_mainWindow->mayClose())
+            session.cancel();
+    });
 }
 
 PacewellApp::~PacewellApp() = default;

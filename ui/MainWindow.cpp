@@ -1,12 +1,22 @@
 #include "ui/MainWindow.h"
 
 #include "library/Store.h"
+#include "platform/DesktopServices.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
 #include "platform/UndoStack.h"
 #include "platform/WindowAppearance.h"
+#include "ui/DropOverlay.h"
+#include "ui/Editor.h"
+#include "ui/ErrorAlert.h"
 #include "ui/FormatHelp.h"
+#include "ui/ScriptFiles.h"
+#include "ui/TimerPane.h"
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QSplitter>
 #include <QTimer>
 #include <QWindow>
@@ -19,15 +29,17 @@ constexpr QSize defaultSize(1140, 820);
 constexpr QSize minimumContentSize(920, 700);
 constexpr int libraryMinimumWidth = 400;
 constexpr int libraryIdealWidth = 560;
-constexpr int timerMinimumWidth = 420;
 
 } // namespace
 
-MainWindow::MainWindow(Store& store, const Services& services, QWidget* parent)
-    : QMainWindow(parent), m_store(store), m_services(services),
-      m_appearance(new WindowAppearance(this, &services.preferences, &services.colorScheme)) {
+MainWindow::MainWindow(Store& store, const Services& services, QString libraryFolder, QWidget* parent)
+    : QMainWindow(parent), m_store(store), m_services(services), m_libraryFolder(std::move(libraryFolder)),
+      m_appearance(new WindowAppearance(this, &services.preferences, &services.colorScheme)),
+      m_alert(new ErrorAlert(store, services.messageBoxes, this)) {
     setWindowTitle(u"Pacewell"_s);
+    setAcceptDrops(true);
     buildPanes();
+    m_dropOverlay = new DropOverlay(this);
     followStore();
     resize(defaultSize);
 }
@@ -38,9 +50,9 @@ void MainWindow::buildPanes() {
     auto* library = new QWidget(m_splitter);
     library->setObjectName(u"libraryPane"_s);
     library->setMinimumWidth(libraryMinimumWidth);
-    auto* timer = new QWidget(m_splitter);
+    auto* timer = new QWidget;
     timer->setObjectName(u"timerPanel"_s);
-    timer->setMinimumWidth(timerMinimumWidth);
+    m_splitter->addWidget(new TimerPane(timer));
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({libraryIdealWidth, defaultSize.width() - libraryIdealWidth});
@@ -53,8 +65,7 @@ void MainWindow::followStore() {
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::savingChanged,
           &Store::needsRecoveryChanged, &Store::indexChanged, &Store::runningChanged, &Store::finishedChanged,
           &Store::startedChanged, &Store::waitingChanged})
-        connect(&m_store, signal, this, &MainWindow::scriptActionsChanged);
-    connect(&m_store, &Store::errorChanged, this, &MainWindow::showError);
+        connect(&m_store, signal, this, &MainWindow::publish);
     // Pause first, so that a running section does not end under the old rule while the new one is copied.
     connect(&m_services.preferences, &Preferences::autoAdvanceChanged, this, [this](bool autoAdvance) {
         m_store.pause();
@@ -91,19 +102,18 @@ void MainWindow::startUp() {
 }
 
 ScriptActions MainWindow::scriptActions() {
-    const auto pauseOnly = [this] { m_store.pause(); };
     ScriptActions actions;
-    actions.newScript = pauseOnly;
-    actions.edit = pauseOnly;
-    actions.importFile = pauseOnly;
-    actions.exportScript = pauseOnly;
-    actions.deleteScript = [this] { confirmDelete(); };
+    actions.newScript = [this] { newScript(); };
+    actions.edit = [this] { editScript(); };
+    actions.importFile = [this] { requestImport(); };
+    actions.exportScript = [this] { exportScript(); };
+    actions.deleteScript = [this] { requestDelete(); };
     actions.help = [this] { showFormatHelp(); };
     actions.play = [this] { m_store.toggle(); };
     actions.previous = [this] { m_store.jump(m_store.index() - 1); };
     actions.next = [this] { m_store.jump(m_store.index() + 1); };
     actions.restart = [this] { m_store.reset(); };
-    actions.canEdit = m_store.canEdit() && !m_presentations.modalOpen();
+    actions.canEdit = canOpen();
     actions.hasScript = hasScript();
     actions.canPrevious = actions.hasScript && m_store.index() > 0;
     actions.canNext = actions.hasScript && m_store.nextCue() != nullptr;
@@ -111,27 +121,133 @@ ScriptActions MainWindow::scriptActions() {
     return actions;
 }
 
+WindowFlags MainWindow::windowFlags() const {
+    return {hasScript(), m_presentations.modalOpen()};
+}
+
+bool MainWindow::canOpen() const {
+    return m_store.canEdit() && !m_presentations.modalOpen();
+}
+
 bool MainWindow::hasScript() const {
-    return m_store.canEdit() && !m_presentations.modalOpen() && m_store.recording() != nullptr;
+    return canOpen() && m_store.recording() != nullptr;
 }
 
-void MainWindow::updatePresentations(const std::function<void(Presentations&)>& change) {
+void MainWindow::update(const std::function<void(Presentations&)>& change) {
     change(m_presentations);
-    Q_EMIT scriptActionsChanged();
+    publish();
 }
 
-void MainWindow::confirmDelete() {
+void MainWindow::publish() {
+    Q_EMIT scriptActionsChanged();
+    if (const WindowFlags flags = windowFlags(); flags != m_flags) {
+        m_flags = flags;
+        Q_EMIT windowFlagsChanged();
+    }
+}
+
+void MainWindow::newScript() {
+    if (!canOpen())
+        return;
+    m_store.pause();
+    openEditor(ScriptFiles::newScript());
+}
+
+void MainWindow::editScript() {
+    if (!canOpen())
+        return;
+    m_store.pause();
+    if (const Recording* selected = m_store.recording())
+        openEditor(*selected);
+}
+
+void MainWindow::openEditor(const Recording& draft) {
+    update([&](Presentations& p) { p.editing = draft; });
+    m_editor = new Editor(
+        draft, [this](const Recording& edited) { return m_store.upsert(edited); }, m_services.messageBoxes,
+        m_services.accessibility, this);
+    m_editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_editor, &QDialog::finished, this, [this] {
+        m_editor = nullptr; // it goes later, and is no longer the open one
+        update([](Presentations& p) { p.editing.reset(); });
+    });
+    m_editor->open();
+}
+
+void MainWindow::requestImport() {
+    if (!canOpen())
+        return;
+    m_store.pause();
+    update([](Presentations& p) { p.importing = true; });
+    m_services.fileDialogs.openMarkdown(this,
+                                        [window = QPointer<MainWindow>(this)](std::optional<QString> path) {
+                                            if (!window)
+                                                return;
+                                            window->update([](Presentations& p) { p.importing = false; });
+                                            if (path)
+                                                window->importFile(*path);
+                                        });
+}
+
+void MainWindow::importFile(const QString& path) {
+    if (!canOpen())
+        return;
+    m_store.pause();
+    update([](Presentations& p) { p.importingFile = true; });
+    // The continuation is dropped if the window goes first.
+    ScriptFiles::read(path).then(this, [this](const Result<Recording>& read) { finishImport(read); });
+}
+
+void MainWindow::finishImport(const Result<Recording>& read) {
+    update([](Presentations& p) { p.importingFile = false; });
+    if (read)
+        openEditor(*read);
+    else
+        m_alert->report(read.error().message);
+}
+
+void MainWindow::exportScript() {
+    if (!hasScript())
+        return;
+    const Recording recording = *m_store.recording();
+    m_store.pause();
+    update([](Presentations& p) { p.exporting = true; });
+    m_services.fileDialogs.saveMarkdown(
+        this, ScriptFiles::exportName(recording.title),
+        [window = QPointer<MainWindow>(this), recording](std::optional<QString> path) {
+            if (window)
+                window->writeExport(path, recording);
+        });
+}
+
+void MainWindow::writeExport(const std::optional<QString>& path, const Recording& recording) {
+    const auto done = [window = QPointer<MainWindow>(this)](const Result<void>& written) {
+        if (!window)
+            return;
+        if (!written)
+            window->m_alert->report(written.error().message);
+        window->update([](Presentations& p) { p.exporting = false; });
+    };
+    if (!path)
+        done({});
+    else
+        ScriptFiles::exportTo(*path, recording).then(this, done);
+}
+
+void MainWindow::requestDelete() {
     if (!hasScript())
         return;
     m_store.pause();
-    updatePresentations([](Presentations& p) { p.deleting = true; });
+    update([](Presentations& p) { p.deleting = true; });
     m_services.messageBoxes.ask(
         this, tr("Delete this saved script?"), tr("You can undo deletion from the Edit menu."),
         {{tr("Delete script"), QMessageBox::DestructiveRole}, {tr("Cancel"), QMessageBox::RejectRole}}, 1,
-        [this](std::optional<int> chosen) {
-            updatePresentations([](Presentations& p) { p.deleting = false; });
+        [window = QPointer<MainWindow>(this)](std::optional<int> chosen) {
+            if (!window)
+                return;
+            window->update([](Presentations& p) { p.deleting = false; });
             if (chosen == 0)
-                m_store.deleteScript(&m_services.undo);
+                window->m_store.deleteScript(&window->m_services.undo);
         });
 }
 
@@ -139,25 +255,98 @@ void MainWindow::showFormatHelp() {
     if (m_presentations.modalOpen())
         return;
     m_store.pause();
-    updatePresentations([](Presentations& p) { p.showingFormat = true; });
+    update([](Presentations& p) { p.showingFormat = true; });
     auto* sheet = new FormatHelp(m_services.fileDialogs, m_services.messageBoxes, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::finished, this,
-            [this] { updatePresentations([](Presentations& p) { p.showingFormat = false; }); });
+            [this] { update([](Presentations& p) { p.showingFormat = false; }); });
     sheet->open();
 }
 
-void MainWindow::showError() {
-    const std::optional<QString> error = m_store.error();
-    if (!error || m_showingError)
+void MainWindow::confirmRecovery() {
+    if (m_presentations.modalOpen() || !m_store.needsRecovery() || m_store.saving())
         return;
-    m_showingError = true;
-    m_services.messageBoxes.showError(this, u"Pacewell"_s, *error, [this, shown = *error] {
-        m_showingError = false;
-        // A failure that came while the alert was up has not been seen yet.
-        if (m_store.error() == shown)
-            m_store.clearError();
-        else
-            showError();
-    });
+    update([](Presentations& p) { p.confirmingRecovery = true; });
+    // Cancel answers Return: nothing is set aside unless the user picks the button.
+    m_services.messageBoxes.ask(
+        this, tr("Preserve the unreadable library and start again?"),
+        tr("The original file will be copied beside the library before any replacement. If the backup fails, "
+           "nothing will be replaced."),
+        {{tr("Back up and create library"), QMessageBox::AcceptRole},
+         {tr("Cancel"), QMessageBox::RejectRole}},
+        1, [window = QPointer<MainWindow>(this)](std::optional<int> chosen) {
+            if (!window)
+                return;
+            window->update([](Presentations& p) { p.confirmingRecovery = false; });
+            if (chosen == 0)
+                window->m_store.recover();
+        });
+}
+
+void MainWindow::showLibraryFolder() {
+    if (const Result<void> opened = DesktopServices::openFolder(m_libraryFolder); !opened)
+        m_alert->report(opened.error().message);
+}
+
+Editor* MainWindow::editor() const {
+    return m_editor;
+}
+
+bool MainWindow::mayClose() {
+    if (!m_editor)
+        return true;
+    if (m_editor->saving()) {
+        m_editor->raise();
+        return false;
+    }
+    if (!m_editor->changed())
+        return true;
+    m_editor->raise();
+    m_editor->reject(); // asks whether to discard the changes
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    if (m_editor)
+        m_editor->reject(); // nothing to lose: it closes at once
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    setDropTargeted(true);
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent* event) {
+    QMainWindow::dragLeaveEvent(event);
+    setDropTargeted(false);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    setDropTargeted(false);
+    if (!canOpen()) {
+        event->ignore();
+        return;
+    }
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1) {
+        event->ignore();
+        m_alert->report(tr("Drop one Markdown file at a time."));
+        return;
+    }
+    event->acceptProposedAction();
+    importFile(urls.first().toLocalFile());
+}
+
+void MainWindow::setDropTargeted(bool targeted) {
+    m_presentations.dropTargeted = targeted;
+    m_dropOverlay->setVisible(targeted);
+    if (targeted)
+        m_dropOverlay->raise();
 }

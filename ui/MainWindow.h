@@ -1,12 +1,18 @@
 #pragma once
 
+#include "core/Error.h"
 #include "ui/Presentations.h"
 #include "ui/ScriptActions.h"
+#include "ui/WindowFlags.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class AccessibilitySettings;
+class DropOverlay;
+class Editor;
+class ErrorAlert;
 class FileDialogs;
 class MessageBoxes;
 class Preferences;
@@ -16,8 +22,8 @@ class SystemColorScheme;
 class UndoStack;
 class WindowAppearance;
 
-// The one main window: the library pane beside the timer panel, the window's presentations, and the
-// ScriptActions record its menus act on. It holds no library or playback state of its own.
+// The one main window: the library pane beside the timer panel, the window's presentations and file
+// flows, and the ScriptActions record its menus act on. It holds no library or playback state of its own.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,39 +38,76 @@ public:
         MessageBoxes& messageBoxes;
     };
 
-    MainWindow(Store& store, const Services& services, QWidget* parent = nullptr);
+    // `libraryFolder` is the folder that holds the library file.
+    MainWindow(Store& store, const Services& services, QString libraryFolder, QWidget* parent = nullptr);
 
     Store& store() const { return m_store; }
     const Services& services() const { return m_services; }
     const Presentations& presentations() const { return m_presentations; }
     // The record for the menus, made from the state as it is now.
     ScriptActions scriptActions();
+    // What the panes follow.
+    WindowFlags windowFlags() const;
     WindowAppearance* appearance() const { return m_appearance; }
     QSplitter* splitter() const { return m_splitter; }
+    DropOverlay* dropOverlay() const { return m_dropOverlay; }
+    // The editor sheet while it is open.
+    Editor* editor() const;
+    // False while closing would lose the editor's draft: it is being saved, or it has changes, in which
+    // case the editor asks whether to discard them.
+    bool mayClose();
+
+public Q_SLOTS:
+    void newScript();
+    void editScript();
+    // Pauses and opens the file panel for one Markdown file.
+    void requestImport();
+    // Reads the Markdown file at `path` off the UI thread and opens the editor on it as a new script.
+    void importFile(const QString& path);
+    void exportScript();
+    // The delete confirmation.
+    void requestDelete();
+    void showFormatHelp();
+    // The confirmation before an unreadable library is set aside; it does not pause.
+    void confirmRecovery();
+    // Opens the folder that holds the library file in the file manager.
+    void showLibraryFolder();
 
 Q_SIGNALS:
     // Something the published record depends on changed: the menus should read it again.
     void scriptActionsChanged();
+    void windowFlagsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildPanes();
     void followStore();
     void startUp();
-    void updatePresentations(const std::function<void(Presentations&)>& change);
+    void update(const std::function<void(Presentations&)>& change);
+    void publish();
+    bool canOpen() const;
     bool hasScript() const;
-    void confirmDelete();
-    void showFormatHelp();
-    void showError();
+    void openEditor(const Recording& draft);
+    void finishImport(const Result<Recording>& read);
+    void writeExport(const std::optional<QString>& path, const Recording& recording);
+    void setDropTargeted(bool targeted);
 
     Store& m_store;
     Services m_services;
+    QString m_libraryFolder;
     Presentations m_presentations;
+    WindowFlags m_flags;
     WindowAppearance* m_appearance;
+    ErrorAlert* m_alert;
     QSplitter* m_splitter = nullptr;
+    DropOverlay* m_dropOverlay = nullptr;
+    QPointer<Editor> m_editor;
     bool m_started = false;
-    bool m_showingError = false;
 };

@@ -1,12 +1,4 @@
-#include "ui/MainWindow.h"
-#include "library/Store.h"
-#include "platform/AccessibilitySettings.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Preferences.h"
-#include "platform/SystemColorScheme.h"
-#include "platform/UndoStack.h"
-#include "tests/support/TestLibrary.h"
+#include "tests/ui/WindowFixture.h"
 #include "ui/FormatHelp.h"
 
 #include <QAbstractButton>
@@ -16,39 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// A main window on its own Store, with the desktop services it needs.
-struct WindowFixture {
-    TestLibrary library;
-    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
-    SystemColorScheme colorScheme;
-    AccessibilitySettings accessibility;
-    UndoStack undo;
-    FileDialogs fileDialogs;
-    MessageBoxes messageBoxes;
-    std::unique_ptr<Store> store;
-    std::unique_ptr<MainWindow> window;
-
-    explicit WindowFixture(const QByteArray& libraryJson) {
-        library.writeBytes(libraryJson);
-        store = std::make_unique<Store>(library.path(), false);
-        window = std::make_unique<MainWindow>(
-            *store,
-            MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes});
-    }
-
-    // Shows the window once the library has loaded, holding one two-section script.
-    void showWithScript() {
-        window->show();
-        if (!QTest::qWaitFor([&] { return !store->loading(); }))
-            qFatal("library did not load");
-        awaitVoid(QFuture<void>(store->upsert(makeRecording(2))));
-    }
-};
-
-} // namespace
 
 TEST(MainWindow, ErrorAlertShowsTheStoresSentenceAndOkClearsIt) {
     WindowFixture f("{ not json");

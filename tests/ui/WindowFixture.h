@@ -1,0 +1,61 @@
+#pragma once
+
+#include "library/Store.h"
+#include "platform/AccessibilitySettings.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Preferences.h"
+#include "platform/SystemColorScheme.h"
+#include "platform/UndoStack.h"
+#include "tests/support/TestLibrary.h"
+#include "ui/Editor.h"
+#include "ui/FormatHelp.h"
+#include "ui/MainWindow.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window on its own Store, with the desktop services it needs.
+struct WindowFixture {
+    TestLibrary library;
+    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
+    SystemColorScheme colorScheme;
+    AccessibilitySettings accessibility;
+    UndoStack undo;
+    FileDialogs fileDialogs;
+    MessageBoxes messageBoxes;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<MainWindow> window;
+
+    explicit WindowFixture(const QByteArray& libraryJson) {
+        library.writeBytes(libraryJson);
+        store = std::make_unique<Store>(library.path(), false);
+        window = std::make_unique<MainWindow>(
+            *store,
+            MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes},
+            QFileInfo(library.path()).absolutePath());
+    }
+
+    // Shows the window once the library has loaded, holding one two-section script.
+    void showWithScript() {
+        window->show();
+        if (!QTest::qWaitFor([&] { return !store->loading(); }))
+            qFatal("library did not load");
+        awaitVoid(QFuture<void>(store->upsert(makeRecording(2))));
+    }
+
+    // Closes whichever presentation is open, as its Cancel or Escape would.
+    void closePresentation() const {
+        if (Editor* editor = window->editor())
+            editor->reject();
+        else if (QFileDialog* panel = fileDialogs.current())
+            panel->reject();
+        else if (QMessageBox* box = messageBoxes.current())
+            box->reject();
+        else if (auto* help = window->findChild<FormatHelp*>())
+            help->reject();
+        if (!QTest::qWaitFor([&] { return !window->presentations().modalOpen(); }))
+            ADD_FAILURE() << "the presentation did not close";
+    }
+};
