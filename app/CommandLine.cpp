@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,4 +15,16 @@ void CommandLine::process(const QCoreApplication& application) {
     parser.addPositionalArgument(u"file"_s, QCoreApplication::translate("CommandLine", "A Markdown script."),
                                  u"[file]"_s);
     parser.process(application);
+}
+
+bool CommandLine::asksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--") // what follows is a file name
+            return false;
+        for (const std::string_view option : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+            if (argument == option)
+                return true;
+    }
+    return false;
 }

@@ -7,5 +7,7 @@ class QCoreApplication;
 namespace CommandLine {
 
 void process(const QCoreApplication& application);
+// Whether the arguments ask only for help or the version, which must print without a display.
+bool asksOnlyForText(int argc, char** argv);
 
 } // namespace CommandLine

@@ -12,13 +12,27 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(u"Pacewell"_s);
+    QCoreApplication::setApplicationVersion(BuildInfo::version.toString());
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (CommandLine::asksOnlyForText(argc, argv)) {
+        // No window, so no display is needed to answer.
+        QCoreApplication text(argc, argv);
+        nameApplication();
+        CommandLine::process(text);
+    }
     // The menus live in the window; asking the desktop for a global menu bar costs the start a bus round
     // trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Pacewell"_s);
-    QApplication::setApplicationVersion(BuildInfo::version.toString());
+    nameApplication();
     CommandLine::process(app);
     QApplication::setOrganizationName(u"Pacewell"_s);
     QApplication::setApplicationDisplayName(u"Pacewell"_s);

@@ -107,11 +107,12 @@ check_cli() {
     # Nothing below may reach the user's own library or settings, even if the program started for real.
     export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
     mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
-    export QT_QPA_PLATFORM=offscreen
 
     local version
-    version=$("$PACEWELL" --version)
+    # Help and version answer without any display.
+    version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PACEWELL" --version)
     [ "$version" = "Pacewell $VERSION" ] || fail "--version printed: $version"
+    export QT_QPA_PLATFORM=offscreen
     # A named script file is accepted beside an option.
     version=$("$PACEWELL" "$work/script.md" -v)
     [ "$version" = "Pacewell $VERSION" ] || fail "-v with a file printed: $version"
