@@ -133,7 +133,7 @@ bool MainWindow::hasScript() const {
     return canOpen() && m_store.recording() != nullptr;
 }
 
-void MainWindow::update(const std::function<void(Presentations&)>& change) {
+void MainWindow::changePresentations(const std::function<void(Presentations&)>& change) {
     change(m_presentations);
     publish();
 }
@@ -162,14 +162,14 @@ void MainWindow::editScript() {
 }
 
 void MainWindow::openEditor(const Recording& draft) {
-    update([&](Presentations& p) { p.editing = draft; });
+    changePresentations([&](Presentations& p) { p.editing = draft; });
     m_editor = new Editor(
         draft, [this](const Recording& edited) { return m_store.upsert(edited); }, m_services.messageBoxes,
         m_services.accessibility, this);
     m_editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_editor, &QDialog::finished, this, [this] {
         m_editor = nullptr; // it goes later, and is no longer the open one
-        update([](Presentations& p) { p.editing.reset(); });
+        changePresentations([](Presentations& p) { p.editing.reset(); });
     });
     m_editor->open();
 }
@@ -178,12 +178,12 @@ void MainWindow::requestImport() {
     if (!canOpen())
         return;
     m_store.pause();
-    update([](Presentations& p) { p.importing = true; });
+    changePresentations([](Presentations& p) { p.importing = true; });
     m_services.fileDialogs.openMarkdown(this,
                                         [window = QPointer<MainWindow>(this)](std::optional<QString> path) {
                                             if (!window)
                                                 return;
-                                            window->update([](Presentations& p) { p.importing = false; });
+                                            window->changePresentations([](Presentations& p) { p.importing = false; });
                                             if (path)
                                                 window->importFile(*path);
                                         });
@@ -193,13 +193,13 @@ void MainWindow::importFile(const QString& path) {
     if (!canOpen())
         return;
     m_store.pause();
-    update([](Presentations& p) { p.importingFile = true; });
+    changePresentations([](Presentations& p) { p.importingFile = true; });
     // The continuation is dropped if the window goes first.
     ScriptFiles::read(path).then(this, [this](const Result<Recording>& read) { finishImport(read); });
 }
 
 void MainWindow::finishImport(const Result<Recording>& read) {
-    update([](Presentations& p) { p.importingFile = false; });
+    changePresentations([](Presentations& p) { p.importingFile = false; });
     if (read)
         openEditor(*read);
     else
@@ -211,7 +211,7 @@ void MainWindow::exportScript() {
         return;
     const Recording recording = *m_store.recording();
     m_store.pause();
-    update([](Presentations& p) { p.exporting = true; });
+    changePresentations([](Presentations& p) { p.exporting = true; });
     m_services.fileDialogs.saveMarkdown(
         this, ScriptFiles::exportName(recording.title),
         [window = QPointer<MainWindow>(this), recording](std::optional<QString> path) {
@@ -226,7 +226,7 @@ void MainWindow::writeExport(const std::optional<QString>& path, const Recording
             return;
         if (!written)
             window->m_alert->report(written.error().message);
-        window->update([](Presentations& p) { p.exporting = false; });
+        window->changePresentations([](Presentations& p) { p.exporting = false; });
     };
     if (!path)
         done({});
@@ -238,14 +238,14 @@ void MainWindow::requestDelete() {
     if (!hasScript())
         return;
     m_store.pause();
-    update([](Presentations& p) { p.deleting = true; });
+    changePresentations([](Presentations& p) { p.deleting = true; });
     m_services.messageBoxes.ask(
         this, tr("Delete this saved script?"), tr("You can undo deletion from the Edit menu."),
         {{tr("Delete script"), QMessageBox::DestructiveRole}, {tr("Cancel"), QMessageBox::RejectRole}}, 1,
         [window = QPointer<MainWindow>(this)](std::optional<int> chosen) {
             if (!window)
                 return;
-            window->update([](Presentations& p) { p.deleting = false; });
+            window->changePresentations([](Presentations& p) { p.deleting = false; });
             if (chosen == 0)
                 window->m_store.deleteScript(&window->m_services.undo);
         });
@@ -255,18 +255,18 @@ void MainWindow::showFormatHelp() {
     if (m_presentations.modalOpen())
         return;
     m_store.pause();
-    update([](Presentations& p) { p.showingFormat = true; });
+    changePresentations([](Presentations& p) { p.showingFormat = true; });
     auto* sheet = new FormatHelp(m_services.fileDialogs, m_services.messageBoxes, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::finished, this,
-            [this] { update([](Presentations& p) { p.showingFormat = false; }); });
+            [this] { changePresentations([](Presentations& p) { p.showingFormat = false; }); });
     sheet->open();
 }
 
 void MainWindow::confirmRecovery() {
     if (m_presentations.modalOpen() || !m_store.needsRecovery() || m_store.saving())
         return;
-    update([](Presentations& p) { p.confirmingRecovery = true; });
+    changePresentations([](Presentations& p) { p.confirmingRecovery = true; });
     // Cancel answers Return: nothing is set aside unless the user picks the button.
     m_services.messageBoxes.ask(
         this, tr("Preserve the unreadable library and start again?"),
@@ -277,7 +277,7 @@ void MainWindow::confirmRecovery() {
         1, [window = QPointer<MainWindow>(this)](std::optional<int> chosen) {
             if (!window)
                 return;
-            window->update([](Presentations& p) { p.confirmingRecovery = false; });
+            window->changePresentations([](Presentations& p) { p.confirmingRecovery = false; });
             if (chosen == 0)
                 window->m_store.recover();
         });

@@ -90,7 +90,7 @@ private:
     void buildPanes();
     void followStore();
     void startUp();
-    void update(const std::function<void(Presentations&)>& change);
+    void changePresentations(const std::function<void(Presentations&)>& change);
     void publish();
     bool canOpen() const;
     bool hasScript() const;
