@@ -179,14 +179,14 @@ void MainWindow::requestImport() {
         return;
     m_store.pause();
     changePresentations([](Presentations& p) { p.importing = true; });
-    m_services.fileDialogs.openMarkdown(this,
-                                        [window = QPointer<MainWindow>(this)](std::optional<QString> path) {
-                                            if (!window)
-                                                return;
-                                            window->changePresentations([](Presentations& p) { p.importing = false; });
-                                            if (path)
-                                                window->importFile(*path);
-                                        });
+    m_services.fileDialogs.openMarkdown(
+        this, [window = QPointer<MainWindow>(this)](std::optional<QString> path) {
+            if (!window)
+                return;
+            window->changePresentations([](Presentations& p) { p.importing = false; });
+            if (path)
+                window->importFile(*path);
+        });
 }
 
 void MainWindow::importFile(const QString& path) {
