@@ -25,6 +25,9 @@ packages=(
 )
 if [ "$mode" = run ]; then
     packages+=(qt6-wayland fonts-dejavu-core)
+else
+    # A real media-player client and a private message bus for the remote's tests.
+    packages+=(playerctl dbus-daemon)
 fi
 
 missing=()
