@@ -3,12 +3,14 @@
 #include "platform/SingleInstance.h"
 #include "ui/MainWindow.h"
 
+#include <QTimer>
+
 RemoteControl::RemoteControl(MainWindow& window, SingleInstance& channel, MediaPlayer::Window hooks,
                              QDBusConnection bus, QObject* parent)
     : QObject(parent), m_control(*window.store(), [&window] { return window.scriptActions(); }),
       m_player(new MediaPlayer(*window.store(), m_control, std::move(hooks), this)) {
     connect(&window, &MainWindow::scriptActionsChanged, m_player, &MediaPlayer::refresh);
-    m_player->publishOn(std::move(bus));
+    QTimer::singleShot(0, m_player, [player = m_player, bus] { player->publishOn(bus); });
     for (const RemoteCommand& command : RemoteCommand::all())
         channel.setHandler(command.name(),
                            [this, command](const QJsonObject&) { return run(command).toJson(); });

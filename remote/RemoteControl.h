@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopPortal.h"
 #include "remote/MediaPlayer.h"
 #include "remote/PlaybackControl.h"
 #include "remote/RemoteCommand.h"
@@ -15,9 +16,10 @@ class SingleInstance;
 class RemoteControl : public QObject {
     Q_OBJECT
 public:
-    // Without a session bus, or with the player's name taken, the remote works without the media player.
+    // The media player goes on `bus` once the event loop runs, so that the first frame never waits for the
+    // bus. Without a bus, or with the player's name taken, the remote works without the media player.
     RemoteControl(MainWindow& window, SingleInstance& channel, MediaPlayer::Window hooks,
-                  QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+                  QDBusConnection bus = DesktopPortal::sessionBusIfAny(), QObject* parent = nullptr);
 
     MediaPlayer& player() const { return *m_player; }
     // Carries out `command` and says how it went.
