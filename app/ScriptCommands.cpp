@@ -47,10 +47,10 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSet
     addItem(file, tr("Export script…"), &ScriptActions::hasScript, &ScriptActions::exportScript,
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
     file->addSeparator();
-    QAction* quit = addPlain(
+    m_quit = addPlain(
         file, tr("Quit"), [] { QApplication::closeAllWindows(); },
         orFallback(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    quit->setMenuRole(QAction::QuitRole);
+    m_quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = addMenu(menuBar, tr("&Edit"));
     QAction* undoAction = m_undo.createUndoAction(edit);

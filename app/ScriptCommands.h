@@ -36,6 +36,8 @@ public:
     // The item titled `text` (mnemonics ignored), or null.
     QAction* item(const QString& text) const;
     QList<QMenu*> menus() const { return m_menus; }
+    // File ▸ Quit, for whatever else quits the application.
+    QAction* quitAction() const { return m_quit; }
 
 private:
     using Flag = bool ScriptActions::*;
@@ -61,6 +63,7 @@ private:
     QList<QMenu*> m_menus;
     QList<Item> m_items;
     QAction* m_play = nullptr;
+    QAction* m_quit = nullptr;
     std::optional<ScriptActions> m_actions;
     QPointer<MainWindow> m_window;
 };

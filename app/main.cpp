@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 #include "app/PacewellApp.h"
+#include "app/ScriptCommands.h"
 #include "library/LibraryStorage.h"
 #include "platform/BuildInfo.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
+#include "remote/RemoteClient.h"
+#include "remote/RemoteControl.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -28,6 +32,9 @@ int main(int argc, char** argv) {
         nameApplication();
         CommandLine::process(text);
     }
+    // `pacewell --next` and the like go to the running window and start nothing.
+    if (const std::optional<int> status = RemoteClient::runFromArguments(argc, argv))
+        return *status;
     // The menus live in the window; asking the desktop for a global menu bar costs the start a bus round
     // trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -55,6 +62,9 @@ int main(int argc, char** argv) {
     Icons::install();
     PacewellApp pacewell({});
     QObject::connect(&instance, &SingleInstance::activationRequested, &pacewell, &PacewellApp::bringToFront);
+    RemoteControl remote(
+        *pacewell.mainWindow(), instance,
+        {[&] { pacewell.bringToFront(); }, [&] { pacewell.commands()->quitAction()->trigger(); }});
     pacewell.show();
     QTimer::singleShot(0, &instance, &SingleInstance::listen);
     return app.exec();

@@ -21,14 +21,14 @@ QVariant unwrapped(QVariant value) {
     return value;
 }
 
+} // namespace
+
 // Without an address libdbus may try to launch a bus of its own; a desktop session always sets one.
-QDBusConnection sessionBusIfAny() {
+QDBusConnection DesktopPortal::sessionBusIfAny() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return QDBusConnection(QString());
     return QDBusConnection::sessionBus();
 }
-
-} // namespace
 
 DesktopPortal::DesktopPortal(QObject* parent) : DesktopPortal(sessionBusIfAny(), parent) {}
 

@@ -18,6 +18,8 @@ public:
     explicit DesktopPortal(QObject* parent = nullptr);
     // The portal on `bus`, as tests provide one.
     explicit DesktopPortal(const QDBusConnection& bus, QObject* parent = nullptr);
+    // The session bus, or a connection that is not connected when the session has none.
+    static QDBusConnection sessionBusIfAny();
 
     bool available() const { return m_available; }
     // Calls `done` on this thread with the setting's value, or nothing when the portal has none; never once

@@ -7,24 +7,41 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QByteArray activateMessage = "activate\n";
+const QString activateCommand = u"activate"_s;
 constexpr int connectTimeoutMs = 500;
+
+QByteArray requestLine(const QJsonObject& message) {
+    return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// Drops a client at once, whatever it still sends or waits for.
+void drop(QLocalSocket* socket) {
+    socket->abort();
+    socket->deleteLater();
+}
 
 } // namespace
 
 SingleInstance::SingleInstance(QString libraryPath, QString runtimeFolder, std::chrono::milliseconds patience,
                                QObject* parent)
     : QObject(parent), m_libraryPath(std::move(libraryPath)), m_runtimeFolder(std::move(runtimeFolder)),
-      m_patience(patience) {}
+      m_patience(patience) {
+    setHandler(activateCommand, [this](const QJsonObject&) {
+        Q_EMIT activationRequested();
+        return QJsonObject();
+    });
+}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -73,14 +90,31 @@ SingleInstance::Role SingleInstance::start() {
 }
 
 bool SingleInstance::handOver() const {
+    return ask({{u"command"_s, activateCommand}}, false).has_value();
+}
+
+std::optional<QJsonObject> SingleInstance::ask(const QJsonObject& request, bool awaitAnswer) const {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(connectTimeoutMs))
-        return false;
-    socket.write(activateMessage);
-    const bool sent = socket.waitForBytesWritten(connectTimeoutMs);
+        return std::nullopt;
+    socket.write(requestLine(request));
+    if (!socket.waitForBytesWritten(connectTimeoutMs))
+        return std::nullopt;
+    if (awaitAnswer) {
+        const QDeadlineTimer deadline(requestDeadline);
+        while (!socket.canReadLine() && socket.bytesAvailable() <= maxRequestSize &&
+               socket.waitForReadyRead(int(deadline.remainingTime()))) {
+        }
+        if (socket.canReadLine())
+            return QJsonDocument::fromJson(socket.readLine(maxRequestSize + 1)).object();
+    }
     socket.disconnectFromServer();
-    return sent;
+    return QJsonObject();
+}
+
+void SingleInstance::setHandler(const QString& command, Handler handler) {
+    m_handlers.insert(command, std::move(handler));
 }
 
 void SingleInstance::listen() {
@@ -94,12 +128,36 @@ void SingleInstance::listen() {
     if (!m_server->listen(socketPath()))
         return; // later starts cannot hand over, but the lock still keeps them off the library
     connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains(activateMessage.trimmed()))
-                    Q_EMIT activationRequested();
-            });
+        while (QLocalSocket* socket = m_server->nextPendingConnection())
+            serve(socket);
+    });
+}
+
+void SingleInstance::serve(QLocalSocket* socket) {
+    // The buffer stops filling one byte past the longest request, so a flood costs no memory.
+    socket->setReadBufferSize(maxRequestSize + 1);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A client that says nothing, or never finishes its line, is dropped; the window never waits for it.
+    QTimer::singleShot(requestDeadline, socket, [socket] { drop(socket); });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (socket->canReadLine()) {
+            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+            answer(socket, socket->readLine(maxRequestSize + 1));
+        } else if (socket->bytesAvailable() > maxRequestSize) {
+            drop(socket);
         }
     });
+}
+
+void SingleInstance::answer(QLocalSocket* socket, const QByteArray& line) {
+    const QJsonObject request = QJsonDocument::fromJson(line).object();
+    const auto handler = m_handlers.constFind(request.value(u"command"_s).toString());
+    // Anything not understood changes nothing and gets no answer.
+    if (handler == m_handlers.constEnd()) {
+        drop(socket);
+        return;
+    }
+    if (const QJsonObject reply = (*handler)(request); !reply.isEmpty())
+        socket->write(requestLine(reply));
+    socket->disconnectFromServer();
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <QHash>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
+class QLocalSocket;
 
 // Keeps to one running Pacewell per library: the first start holds a lock beside the library file and
 // listens on a local socket in the runtime folder; a later start asks it to come forward and gives way.
 // Works without a session bus; the lock alone still keeps a second process from writing the library.
+// A request on the socket is one line holding a JSON object whose "command" names it ("activate" brings
+// the window forward); its answer, if any, is one such line back. Only the same user can connect.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -35,16 +42,30 @@ public:
     static QString blockedMessage();
     QString socketPath() const;
 
+    // Answers requests whose "command" is `command`; an empty answer sends nothing back.
+    using Handler = std::function<QJsonObject(const QJsonObject& request)>;
+    void setHandler(const QString& command, Handler handler);
+    // Sends `request` to the running instance and waits for its answer when `awaitAnswer`. Absent when no
+    // instance listens; an empty object when it gave no answer.
+    std::optional<QJsonObject> ask(const QJsonObject& request, bool awaitAnswer = true) const;
+
+    // The longest request line a listener reads, and how long it waits for it.
+    static constexpr qsizetype maxRequestSize = 4096;
+    static constexpr std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
+
 Q_SIGNALS:
     // Another start asked this one to bring its window to the front.
     void activationRequested();
 
 private:
     bool handOver() const;
+    void serve(QLocalSocket* socket);
+    void answer(QLocalSocket* socket, const QByteArray& line);
 
     QString m_libraryPath;
     QString m_runtimeFolder;
     std::chrono::milliseconds m_patience;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
+    QHash<QString, Handler> m_handlers;
 };

@@ -29,6 +29,8 @@ if [ "$mode" = run ]; then
 else
     # The checks of the desktop entry, the metainfo and the Debian package.
     packages+=(desktop-file-utils appstream lintian dpkg-dev)
+    # A real media-player client and a private message bus for the remote's tests.
+    packages+=(playerctl dbus-daemon)
 fi
 
 missing=()

@@ -1,47 +1,16 @@
 #pragma once
 
+#include "tests/support/PrivateBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QHash>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QVariant>
 #include <memory>
-
-// A message bus of the test's own, so that nothing reaches the desktop's.
-class PrivateBus {
-public:
-    PrivateBus() {
-        m_daemon.start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_daemon.waitForStarted(5000))
-            return;
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
-        }
-        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
-    }
-    ~PrivateBus() {
-        for (const QString& name : std::as_const(m_connections))
-            QDBusConnection::disconnectFromBus(name);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    bool running() const { return !m_address.isEmpty(); }
-    // A new connection to the bus under `name`.
-    QDBusConnection connect(const QString& name) {
-        m_connections << name;
-        return QDBusConnection::connectToBus(m_address, name);
-    }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-    QStringList m_connections;
-};
 
 // The desktop's settings portal as far as Pacewell reads it: Read, with answers held back until the test
 // releases them, and SettingChanged. A virtual object, so that it needs no generated code.

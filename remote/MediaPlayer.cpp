@@ -1,0 +1,150 @@
+#include "remote/MediaPlayer.h"
+
+#include "library/Store.h"
+#include "remote/MprisPlayerAdaptor.h"
+#include "remote/MprisRootAdaptor.h"
+#include "remote/PlaybackControl.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QLoggingCategory>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_LOGGING_CATEGORY(mediaPlayerLog, "pacewell.mediaplayer")
+
+const QString MediaPlayer::serviceName = u"org.mpris.MediaPlayer2.pacewell"_s;
+const QString MediaPlayer::objectPath = u"/org/mpris/MediaPlayer2"_s;
+
+namespace {
+
+constexpr double microseconds = 1e6;
+
+} // namespace
+
+MediaPlayer::MediaPlayer(const Store& store, PlaybackControl& control, Window window, QObject* parent)
+    : QObject(parent), m_store(store), m_control(control), m_window(std::move(window)) {
+    new MprisRootAdaptor(this);
+    new MprisPlayerAdaptor(this);
+    m_announced = state();
+    // Never remainingChanged: that one ticks twenty times a second while counting.
+    for (const auto signal :
+         {&Store::recordingsChanged, &Store::selectedChanged, &Store::indexChanged, &Store::runningChanged,
+          &Store::startedChanged, &Store::waitingChanged, &Store::finishedChanged})
+        connect(&store, signal, this, &MediaPlayer::refresh);
+}
+
+MediaPlayer::~MediaPlayer() {
+    if (m_bus)
+        m_bus->unregisterService(serviceName);
+}
+
+bool MediaPlayer::publishOn(QDBusConnection bus) {
+    if (!bus.isConnected()) {
+        qCInfo(mediaPlayerLog) << "No session bus: media keys will not reach Pacewell.";
+        return false;
+    }
+    if (!bus.registerObject(objectPath, this, QDBusConnection::ExportAdaptors)) {
+        qCInfo(mediaPlayerLog) << "Could not offer the media player:" << bus.lastError().message();
+        return false;
+    }
+    if (!bus.registerService(serviceName)) {
+        bus.unregisterObject(objectPath);
+        qCInfo(mediaPlayerLog) << serviceName << "is taken: media keys will not reach Pacewell.";
+        return false;
+    }
+    m_bus = bus;
+    return true;
+}
+
+QString MediaPlayer::playbackStatus() const {
+    if (m_store.running())
+        return u"Playing"_s;
+    if (m_store.started() && !m_store.finished())
+        return u"Paused"_s; // paused, or holding at zero
+    return u"Stopped"_s;
+}
+
+QVariantMap MediaPlayer::metadata() const {
+    const Cue* cue = m_store.cue();
+    if (!cue)
+        return {{u"mpris:trackid"_s,
+                 QVariant::fromValue(QDBusObjectPath(u"/org/mpris/MediaPlayer2/TrackList/NoTrack"_s))}};
+    const Recording* recording = m_store.recording();
+    return {{u"mpris:trackid"_s, QVariant::fromValue(QDBusObjectPath(
+                                     u"/app/pacewell/Pacewell/section/%1"_s.arg(m_store.index() + 1)))},
+            {u"mpris:length"_s, qlonglong(cue->seconds) * qlonglong(microseconds)},
+            {u"xesam:title"_s, cue->title},
+            {u"xesam:album"_s, recording->title}};
+}
+
+qlonglong MediaPlayer::position() const {
+    const Cue* cue = m_store.cue();
+    if (!cue)
+        return 0;
+    return qMax(0LL, qRound64((double(cue->seconds) - m_store.remaining()) * microseconds));
+}
+
+bool MediaPlayer::canPlay() const {
+    return m_control.actions().hasScript;
+}
+
+bool MediaPlayer::canGoNext() const {
+    return m_control.actions().canNext;
+}
+
+bool MediaPlayer::canGoPrevious() const {
+    return m_control.actions().canPrevious;
+}
+
+void MediaPlayer::raise() const {
+    m_window.raise();
+}
+
+void MediaPlayer::quit() const {
+    // After the bus call has been answered: quitting closes the window this player belongs to.
+    QTimer::singleShot(0, this, [quit = m_window.quit] { quit(); });
+}
+
+void MediaPlayer::refresh() {
+    if (std::exchange(m_pending, true))
+        return;
+    // One announcement for all the changes a single operation makes.
+    QMetaObject::invokeMethod(this, &MediaPlayer::announce, Qt::QueuedConnection);
+}
+
+MediaPlayer::State MediaPlayer::state() const {
+    return {playbackStatus(), metadata(),      canPlay(),
+            canGoNext(),      canGoPrevious(), m_store.cue() && !m_store.started()};
+}
+
+void MediaPlayer::announce() {
+    m_pending = false;
+    const State now = state();
+    QVariantMap changed;
+    if (now.status != m_announced.status)
+        changed.insert(u"PlaybackStatus"_s, now.status);
+    if (now.metadata != m_announced.metadata)
+        changed.insert(u"Metadata"_s, now.metadata);
+    if (now.canPlay != m_announced.canPlay) {
+        changed.insert(u"CanPlay"_s, now.canPlay);
+        changed.insert(u"CanPause"_s, now.canPlay);
+    }
+    if (now.canGoNext != m_announced.canGoNext)
+        changed.insert(u"CanGoNext"_s, now.canGoNext);
+    if (now.canGoPrevious != m_announced.canGoPrevious)
+        changed.insert(u"CanGoPrevious"_s, now.canGoPrevious);
+    // Cued afresh: a jump or restart, which clients cannot foresee.
+    const bool jumped = now.cued && (!m_announced.cued || now.metadata != m_announced.metadata);
+    m_announced = now;
+    if (m_bus && !changed.isEmpty()) {
+        QDBusMessage signal = QDBusMessage::createSignal(objectPath, u"org.freedesktop.DBus.Properties"_s,
+                                                         u"PropertiesChanged"_s);
+        signal << MprisPlayerAdaptor::interfaceName() << changed << QStringList();
+        m_bus->send(signal);
+    }
+    if (jumped)
+        Q_EMIT seeked(position());
+}

@@ -1,0 +1,49 @@
+#include "remote/RemoteClient.h"
+
+#include "library/LibraryStorage.h"
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+RemoteClient::Outcome RemoteClient::send(const SingleInstance& channel, RemoteCommand command) {
+    const std::optional<QJsonObject> reply = channel.ask(command.request());
+    if (!reply)
+        return {1, {}, QCoreApplication::translate("RemoteClient", "Pacewell is not running.")};
+    const std::optional<RemoteCommand::Answer> answer = RemoteCommand::Answer::fromJson(*reply);
+    if (!answer)
+        return {
+            1,
+            {},
+            QCoreApplication::translate("RemoteClient", "Pacewell did not answer %1.").arg(command.option())};
+    if (answer->refused)
+        return {
+            2,
+            {},
+            QCoreApplication::translate("RemoteClient", "Pacewell refused %1: the window cannot do that now.")
+                .arg(command.option())};
+    return {0, answer->status, {}};
+}
+
+std::optional<int> RemoteClient::runFromArguments(int& argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Result<std::optional<RemoteCommand>> command = RemoteCommand::fromArguments(arguments);
+    if (command && !command->has_value())
+        return std::nullopt;
+    // Sockets need an application object, but no window.
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    if (!command) {
+        err << command.error().message << Qt::endl;
+        return 1;
+    }
+    const SingleInstance channel(LibraryStorage::defaultPath());
+    const Outcome outcome = send(channel, **command);
+    if (!outcome.output.isEmpty())
+        out << outcome.output << Qt::endl;
+    if (!outcome.error.isEmpty())
+        err << outcome.error << Qt::endl;
+    return outcome.exitStatus;
+}
