@@ -6,6 +6,7 @@
 #include "platform/UndoStack.h"
 #include "platform/WindowAppearance.h"
 #include "ui/FormatHelp.h"
+#include "ui/TimerPanel.h"
 
 #include <QSplitter>
 #include <QTimer>
@@ -38,8 +39,13 @@ void MainWindow::buildPanes() {
     auto* library = new QWidget(m_splitter);
     library->setObjectName(u"libraryPane"_s);
     library->setMinimumWidth(libraryMinimumWidth);
-    auto* timer = new QWidget(m_splitter);
+    auto* timer = new TimerPanel(*m_store, *m_desktop.preferences, *m_desktop.accessibility, m_splitter);
     timer->setObjectName(u"timerPanel"_s);
+    const auto handFlags = [this, timer] {
+        timer->setWindowFlags({.hasScript = hasScript(), .modalOpen = m_presentations.modalOpen()});
+    };
+    connect(this, &MainWindow::scriptActionsChanged, timer, handFlags);
+    handFlags();
     timer->setMinimumWidth(timerMinimumWidth);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);

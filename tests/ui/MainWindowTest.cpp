@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 #include "library/Store.h"
+#include "platform/AccessibilitySettings.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
@@ -23,6 +24,7 @@ struct WindowFixture {
     TestLibrary library;
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     SystemColorScheme colorScheme;
+    AccessibilitySettings accessibility;
     UndoStack undo;
     FileDialogs fileDialogs;
     MessageBoxes messageBoxes;
@@ -32,8 +34,9 @@ struct WindowFixture {
     explicit WindowFixture(const QByteArray& libraryJson) {
         library.writeBytes(libraryJson);
         store = std::make_unique<Store>(library.path(), false);
-        window = std::make_unique<MainWindow>(store.get(), Desktop{preferences.get(), &colorScheme, nullptr,
-                                                                   &undo, &fileDialogs, &messageBoxes});
+        window =
+            std::make_unique<MainWindow>(store.get(), Desktop{preferences.get(), &colorScheme, &accessibility,
+                                                              &undo, &fileDialogs, &messageBoxes});
     }
 
     // Shows the window once the library has loaded, holding one two-section script.
