@@ -3,8 +3,8 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 SegmentedChoice::SegmentedChoice(const QString& title, const QStringList& segments, QWidget* parent)
     : QWidget(parent), m_group(new QButtonGroup(this)) {
@@ -19,8 +19,12 @@ SegmentedChoice::SegmentedChoice(const QString& title, const QStringList& segmen
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (int i = 0; i < segments.size(); ++i) {
-        auto* button = new QPushButton(segments[i], buttons);
+        // Raised only when chosen, so the choice reads at a glance in either colour scheme.
+        auto* button = new QToolButton(buttons);
+        button->setText(segments[i]);
         button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::StrongFocus);
         m_group->addButton(button, i);
         row->addWidget(button);
     }
