@@ -19,7 +19,7 @@ import tempfile
 import time
 import uuid
 
-from startup_bench import cpu_ticks, end, start_x_server, wait_until_idle
+from startup_bench import built_programs, cpu_ticks, end, start_x_server, wait_until_idle
 
 COUNTING_TARGET = 0.4
 IDLE_TARGET = 0.05
@@ -96,11 +96,7 @@ def main():
     parser.add_argument("build", help="build folder with app/pacewell and bench/naive_counting_window")
     parser.add_argument("--seconds", type=float, default=30, help="length of each measured stretch")
     options = parser.parse_args()
-    app = os.path.join(options.build, "app", "pacewell")
-    naive = os.path.join(options.build, "bench", "naive_counting_window")
-    for program in (app, naive):
-        if not os.access(program, os.X_OK):
-            raise SystemExit(f"missing {program}: build the project with the app first")
+    app, naive = built_programs(options.build, "app/pacewell", "bench/naive_counting_window")
 
     server, display = start_x_server()
     try:
