@@ -66,7 +66,7 @@ void TabularLabel::changeEvent(QEvent* event) {
 void TabularLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.setPen(palette().color(foregroundRole()));
     const QRectF area = contentsRect();
     const QFontMetricsF metrics(font());
     const qreal factor = scale();
