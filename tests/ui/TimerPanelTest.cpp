@@ -209,8 +209,9 @@ TEST(TimerPanel, DotsFollowTheCountdownWindow) {
         SCOPED_TRACE(c.clock);
         h.at(c.clock);
         ASSERT_EQ(h.dots()->isVisibleTo(h.panel), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(h.litDots(), c.lit);
+        }
         // Shown or not, the row keeps its place, and is exposed to assistive technologies only when shown.
         EXPECT_EQ(h.dots()->geometry().bottom(), counterTop);
         EXPECT_EQ(h.dots()->height(), CountdownDots::rowHeight);
