@@ -204,7 +204,7 @@ TEST(TimerPanel, DotsFollowTheCountdownWindow) {
     PanelHarness h;
     h.loadWith({scriptOf({10, 6, 4})});
     h.store->toggle();
-    const int counterTop = h.dots()->geometry().bottom();
+    const int rowBottom = h.dots()->geometry().bottom();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock);
         h.at(c.clock);
@@ -213,7 +213,7 @@ TEST(TimerPanel, DotsFollowTheCountdownWindow) {
             EXPECT_EQ(h.litDots(), c.lit);
         }
         // Shown or not, the row keeps its place, and is exposed to assistive technologies only when shown.
-        EXPECT_EQ(h.dots()->geometry().bottom(), counterTop);
+        EXPECT_EQ(h.dots()->geometry().bottom(), rowBottom);
         EXPECT_EQ(h.dots()->height(), CountdownDots::rowHeight);
         QAccessibleInterface* dots = QAccessible::queryAccessibleInterface(h.dots());
         EXPECT_EQ(dots->state().invisible, !c.shown);
