@@ -138,16 +138,21 @@ def end(process):
     process.wait()
 
 
+def built_programs(build, *names):
+    """The paths of programs in the build folder (as "app/pacewell"), or an exit naming a missing one."""
+    programs = [os.path.join(build, *name.split("/")) for name in names]
+    for program in programs:
+        if not os.access(program, os.X_OK):
+            raise SystemExit(f"missing {program}: build the project with the app first")
+    return programs
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", help="build folder with app/pacewell and bench/bare_window_baseline")
     parser.add_argument("--runs", type=int, default=7, help="starts of each program (median reported)")
     options = parser.parse_args()
-    app = os.path.join(options.build, "app", "pacewell")
-    baseline = os.path.join(options.build, "bench", "bare_window_baseline")
-    for program in (app, baseline):
-        if not os.access(program, os.X_OK):
-            raise SystemExit(f"missing {program}: build the project with the app first")
+    app, baseline = built_programs(options.build, "app/pacewell", "bench/bare_window_baseline")
 
     with tempfile.TemporaryDirectory(prefix="pacewell-bench-") as work:
         probe = build_probe(work)

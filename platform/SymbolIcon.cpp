@@ -44,11 +44,13 @@ bool SymbolIcon::eventFilter(QObject* watched, QEvent* event) {
 
 void SymbolIcon::update() {
     if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
-        button->setIcon(Icons::icon(m_symbol, button->palette().color(QPalette::ButtonText)));
+        button->setIcon(
+            Icons::icon(m_symbol, button->palette().color(QPalette::Active, QPalette::ButtonText)));
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(m_widget)) {
-        const QIcon icon = Icons::icon(m_symbol, label->palette().color(QPalette::WindowText));
+        const QIcon icon =
+            Icons::icon(m_symbol, label->palette().color(QPalette::Active, QPalette::WindowText));
         label->setPixmap(icon.pixmap(QSize(m_size, m_size), label->devicePixelRatioF(),
                                      label->isEnabled() ? QIcon::Normal : QIcon::Disabled));
     }

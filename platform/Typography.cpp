@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWidget>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -22,23 +25,45 @@ qreal scaleOf(TextStyle style) {
     return 1.0;
 }
 
+QFont styled(TextStyle style, std::optional<QFont::Weight> weight) {
+    QFont result = Typography::font(style);
+    if (weight)
+        result.setWeight(*weight);
+    return result;
+}
+
 // Gives its widget the style again when the application font changes; owned by the widget.
 class StyleKeeper : public QObject {
 public:
-    StyleKeeper(QWidget* widget, TextStyle style) : QObject(widget), m_style(style) {
+    StyleKeeper(QWidget* widget, TextStyle style, std::optional<QFont::Weight> weight)
+        : QObject(widget), m_style(style), m_weight(weight) {
         widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ApplicationFontChange)
-            static_cast<QWidget*>(watched)->setFont(Typography::font(m_style));
+            static_cast<QWidget*>(watched)->setFont(styled(m_style, m_weight));
         return QObject::eventFilter(watched, event);
     }
 
 private:
     TextStyle m_style;
+    std::optional<QFont::Weight> m_weight;
 };
+
+void keepStyle(QWidget* widget, TextStyle style, std::optional<QFont::Weight> weight) {
+    widget->setFont(styled(style, weight));
+    if (auto* keeper = widget->findChild<StyleKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+        delete keeper;
+    new StyleKeeper(widget, style, weight);
+}
+
+// Rounded faces that desktops ship, most common first.
+const QStringList& roundedFamilies() {
+    static const QStringList families{u"Nunito"_s, u"Varela Round"_s, u"M PLUS Rounded 1c"_s};
+    return families;
+}
 
 } // namespace
 
@@ -77,11 +102,23 @@ QFont fixed(qreal points, QFont::Weight weight) {
     return result;
 }
 
+QFont rounded(qreal points, QFont::Weight weight) {
+    QFont result = fixed(points, weight);
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : roundedFamilies())
+        if (installed.contains(family)) {
+            result.setFamilies({family});
+            break;
+        }
+    return result;
+}
+
 void apply(QWidget* widget, TextStyle style) {
-    widget->setFont(font(style));
-    if (auto* keeper = widget->findChild<StyleKeeper*>(QString(), Qt::FindDirectChildrenOnly))
-        delete keeper;
-    new StyleKeeper(widget, style);
+    keepStyle(widget, style, std::nullopt);
+}
+
+void apply(QWidget* widget, TextStyle style, QFont::Weight weight) {
+    keepStyle(widget, style, weight);
 }
 
 } // namespace Typography

@@ -16,7 +16,11 @@ QFont font(TextStyle style, const QFont& base);
 QFont monospaced(TextStyle style);
 // A font of fixed size in points, for the few texts whose size does not follow the application font.
 QFont fixed(qreal points, QFont::Weight weight = QFont::Normal);
+// A font of fixed size in points in a rounded face where the desktop has one, for large figures.
+QFont rounded(qreal points, QFont::Weight weight = QFont::Normal);
 // Gives `widget` the style now and again whenever the application font changes.
 void apply(QWidget* widget, TextStyle style);
+// The same, at `weight` instead of the style's own.
+void apply(QWidget* widget, TextStyle style, QFont::Weight weight);
 
 } // namespace Typography

@@ -13,6 +13,7 @@
 #include "ui/FormatHelp.h"
 #include "ui/ScriptFiles.h"
 #include "ui/TimerPane.h"
+#include "ui/TimerPanel.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -50,8 +51,11 @@ void MainWindow::buildPanes() {
     auto* library = new QWidget(m_splitter);
     library->setObjectName(u"libraryPane"_s);
     library->setMinimumWidth(libraryMinimumWidth);
-    auto* timer = new QWidget;
+    auto* timer = new TimerPanel(m_store, m_services.preferences, m_services.accessibility);
     timer->setObjectName(u"timerPanel"_s);
+    connect(this, &MainWindow::windowFlagsChanged, timer,
+            [this, timer] { timer->setWindowFlags(windowFlags()); });
+    timer->setWindowFlags(windowFlags());
     m_splitter->addWidget(new TimerPane(timer));
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);

@@ -108,3 +108,19 @@ TEST(SymbolIcon, FollowsThePaletteAndCanChangeSymbol) {
     SymbolIcon::apply(&label, u"doc.text"_s, 48);
     EXPECT_EQ(label.pixmap().size(), QSize(48, 48) * label.devicePixelRatioF());
 }
+
+// A button disabled when its symbol is applied still draws it in its normal colour once enabled.
+TEST(SymbolIcon, TintIsTheNormalColourWhateverTheButtonsState) {
+    Icons::install();
+    if (!QIcon::themeName().isEmpty())
+        GTEST_SKIP() << "a desktop theme's icons are not tinted";
+    QPushButton button;
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(10, 200, 10));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(200, 10, 10));
+    button.setPalette(palette);
+    button.setEnabled(false);
+    SymbolIcon::apply(&button, u"play.fill"_s);
+    button.setEnabled(true);
+    EXPECT_TRUE(coverage(button.icon().pixmap(24, 24).toImage(), QColor(10, 200, 10)).second);
+}

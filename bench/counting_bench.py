@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Counting benchmark: CPU time (user + system, from /proc) of the real program plus the X server over a
+stretch of counting down and a stretch of sitting idle, each as a ratio to a naive Qt Widgets countdown
+window (a label and a progress bar set from a 50 ms timer) counting over the same stretch, measured in
+the same run on a private X server. The program plays a seeded library of one script with one 10-minute
+section; Space (sent with xdotool) starts it.
+
+Usage: bench/counting_bench.py BUILD_DIR [--seconds N]
+BUILD_DIR is a Release or RelWithDebInfo build with the app (app/pacewell, bench/naive_counting_window).
+The runs use their own temporary data, configuration and runtime folders: the user's library and
+preferences are never touched.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+
+from startup_bench import built_programs, cpu_ticks, end, start_x_server, wait_until_idle
+
+COUNTING_TARGET = 0.4
+IDLE_TARGET = 0.05
+TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
+
+
+def seed_library(data_home):
+    folder = os.path.join(data_home, "Pacewell")
+    os.makedirs(folder, exist_ok=True)
+    script = {"id": str(uuid.uuid4()).upper(), "title": "Ten minutes",
+              "cues": [{"id": str(uuid.uuid4()).upper(), "title": "Only section", "seconds": 600,
+                        "script": "Keep talking."}]}
+    with open(os.path.join(folder, "scripts.json"), "w", encoding="utf-8") as file:
+        json.dump([script], file)
+
+
+def private_environment(home, display):
+    env = dict(os.environ)
+    for name in ("data", "config", "runtime", "cache"):
+        os.makedirs(os.path.join(home, name), mode=0o700, exist_ok=True)
+    env.update(DISPLAY=display, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), QT_QPA_PLATFORM="xcb")
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    return env
+
+
+def window_of(pid, env):
+    """The X window of the process, once it is mapped."""
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    raise SystemExit("the window did not appear")
+
+
+def cpu_seconds(pids, seconds):
+    """CPU seconds the processes use together over the next `seconds`."""
+    before = [cpu_ticks(pid) for pid in pids]
+    time.sleep(seconds)
+    after = [cpu_ticks(pid) for pid in pids]
+    if None in before or None in after:
+        raise SystemExit("a measured process ended")
+    return sum(a - b for a, b in zip(after, before)) / TICKS_PER_SECOND
+
+
+def measure_program(program, server, display, seconds, start_key):
+    """Gives (idle, counting) CPU seconds of `program` plus the server; without `start_key` it counts
+    from the start and idle is not measured."""
+    with tempfile.TemporaryDirectory(prefix="pacewell-bench-") as home:
+        env = private_environment(home, display)
+        seed_library(env["XDG_DATA_HOME"])
+        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = window_of(process.pid, env)
+            wait_until_idle(process.pid)
+            pids = (process.pid, server.pid)
+            if not start_key:
+                return None, cpu_seconds(pids, seconds)
+            idle = cpu_seconds(pids, seconds)
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+            subprocess.run(["xdotool", "key", "--window", window, start_key], env=env, check=True)
+            counting = cpu_seconds(pids, seconds)
+            return idle, counting
+        finally:
+            end(process)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", help="build folder with app/pacewell and bench/naive_counting_window")
+    parser.add_argument("--seconds", type=float, default=30, help="length of each measured stretch")
+    options = parser.parse_args()
+    app, naive = built_programs(options.build, "app/pacewell", "bench/naive_counting_window")
+
+    server, display = start_x_server()
+    try:
+        _, naive_counting = measure_program(naive, server, display, options.seconds, None)
+        idle, counting = measure_program(app, server, display, options.seconds, "space")
+    finally:
+        server.terminate()
+        server.wait()
+
+    print(f"over {options.seconds:.0f} s, program + X server CPU:")
+    print(f"  naive window counting  {naive_counting:7.3f} s")
+    failed = naive_counting <= 0
+    for name, value, target in (("counting", counting, COUNTING_TARGET), ("idle", idle, IDLE_TARGET)):
+        ratio = value / naive_counting if naive_counting > 0 else float("inf")
+        failed |= ratio > target
+        print(f"  program {name:<14} {value:7.3f} s  ratio {ratio:5.3f}  (target <= {target})")
+    print("targets " + ("MISSED" if failed else "met"))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,131 @@
+#include "tests/ui/TimerPanelTestSupport.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// An installed face whose digits differ in width, so that a figure drawn as plain text would jitter.
+std::optional<QFont> proportionalDigits() {
+    for (const QString& family : QFontDatabase::families()) {
+        QFont font(family);
+        font.setPointSizeF(ClockDisplay::pointSize);
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(u"1"_s) != metrics.horizontalAdvance(u"0"_s))
+            return font;
+    }
+    return std::nullopt;
+}
+
+// The leftmost and rightmost columns of `widget` holding ink.
+std::pair<int, int> inkColumns(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+// Every value from 0:00 to 1440:00 takes the same width as any other of as many characters, even in a
+// face whose digits differ in width.
+TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
+    const std::optional<QFont> face = proportionalDigits();
+    if (!face)
+        GTEST_SKIP() << "no installed face with proportional digits";
+    ClockDisplay clock;
+    clock.setFont(*face);
+    clock.resize(4000, 300);
+    std::map<qsizetype, qreal> widths;
+    for (qint64 seconds = 0; seconds <= 86400; ++seconds) {
+        clock.setRemaining(double(seconds));
+        const auto [known, added] = widths.try_emplace(clock.text().size(), clock.drawnWidth());
+        if (!added && known->second != clock.drawnWidth())
+            FAIL() << clock.text().toStdString() << " is " << clock.drawnWidth() << " wide, not "
+                   << known->second;
+    }
+    EXPECT_EQ(widths.size(), 4u); // 0:00, 10:00, 100:00, 1000:00
+    // The drawn digits stay inside the cells the width allows for.
+    clock.setRemaining(86400);
+    clock.resize(int(clock.naturalWidth()) + 2, clock.sizeHint().height());
+    const auto [left, right] = inkColumns(&clock);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, clock.width() - 1);
+}
+
+// A pane too narrow for the clock shrinks it, down to half size, and never cuts it off.
+TEST(TimerPanelClock, NarrowPaneShrinksTheClockWithoutClipping) {
+    PanelHarness h;
+    h.loadWith({scriptOf({86400 / 24})});
+    ClockDisplay* clock = h.clockDisplay();
+    h.store->jump(0);
+    ASSERT_EQ(clock->text(), u"60:00"_s);
+    h.window.resize(2000, 820);
+    QTest::qWait(0);
+    EXPECT_DOUBLE_EQ(clock->scale(), 1.0);
+    for (const int width : {500, 360, 1}) {
+        SCOPED_TRACE(width);
+        h.window.resize(width, 820);
+        QApplication::processEvents();
+        EXPECT_GE(clock->scale(), 0.5);
+        EXPECT_LE(clock->drawnWidth(), clock->contentsRect().width());
+        const auto [left, right] = inkColumns(clock);
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, clock->width() - 1);
+    }
+    EXPECT_LT(clock->scale(), 1.0) << "at the window's narrowest";
+    // The layout never gives it less than half its width.
+    EXPECT_EQ(clock->minimumSizeHint().width(), int(std::ceil(clock->naturalWidth() / 2)));
+}
+
+// While counting, the clock repaints once a second, and the bar only when it grows.
+TEST(TimerPanelClock, CountingRepaintsOnlyWhatChanged) {
+    PanelHarness h;
+    h.loadWith({scriptOf({600})});
+    h.window.resize(420, 820);
+    QApplication::processEvents();
+    PaintCounter clockPaints(h.clockDisplay());
+    PaintCounter barPaints(h.bar());
+    QLabel* title = nullptr;
+    for (QLabel* label : h.panel->findChildren<QLabel*>())
+        if (label->text() == u"Section 1"_s)
+            title = label;
+    ASSERT_NE(title, nullptr);
+    PaintCounter steadyPaints(title);
+    h.startPause()->click();
+    QApplication::processEvents();
+    const int clockBefore = clockPaints.paints, steadyBefore = steadyPaints.paints;
+    // Three seconds at twenty ticks a second.
+    for (int tick = 1; tick <= 60; ++tick) {
+        h.at(100 + tick * 0.05);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(h.clockDisplay()->text(), u"9:57"_s);
+    EXPECT_EQ(clockPaints.paints - clockBefore, 3);
+    // The bar is under 420 px for 600 s: it grows by at most two pixels in three seconds.
+    EXPECT_LE(barPaints.paints, 3);
+    EXPECT_EQ(steadyPaints.paints - steadyBefore, 0);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/AccessibilitySettings.h"
+#include "platform/Preferences.h"
+#include "tests/library/StoreHarness.h"
+#include "tests/ui/SheetTestSupport.h"
+#include "ui/ClockDisplay.h"
+#include "ui/CountdownDots.h"
+#include "ui/ScriptProgress.h"
+#include "ui/TimerPanel.h"
+
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <memory>
+
+// A timer panel on a Store with a fake clock (at 100) and no ticker, in a window of its own.
+struct PanelHarness : StoreHarness {
+    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
+    AccessibilitySettings accessibility;
+    QWidget window;
+    TimerPanel* panel = new TimerPanel(*store, *preferences, accessibility, &window);
+
+    PanelHarness() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(panel);
+        window.resize(600, 820);
+        window.show();
+    }
+
+    // Loads `scripts` and hands the panel the flags the window would give it.
+    void loadWith(const QList<Recording>& scripts) {
+        StoreHarness::loadWith(scripts);
+        updateFlags();
+    }
+    void updateFlags(bool modalOpen = false) {
+        panel->setWindowFlags({.hasScript = !modalOpen && store->canEdit() && store->recording() != nullptr,
+                               .modalOpen = modalOpen});
+    }
+    // Moves the clock to `seconds` and lets the Store tick once.
+    void at(double seconds) {
+        clock.set(seconds);
+        store->tick();
+    }
+
+    ClockDisplay* clockDisplay() const { return panel->findChild<ClockDisplay*>(); }
+    CountdownDots* dots() const { return panel->findChild<CountdownDots*>(); }
+    QString figures() const { return panel->findChild<ScriptProgress*>()->figures(); }
+    QProgressBar* bar() const { return widgetNamed<QProgressBar>(panel, QStringLiteral("Script progress")); }
+    QAbstractButton* button(const QString& name) const { return buttonNamed(panel, name); }
+    // The start/pause button, whatever it is labelled now.
+    QAbstractButton* startPause() const { return button(store->actionLabel()); }
+    int litDots() const {
+        int lit = 0;
+        for (const bool on : dots()->lit())
+            lit += on ? 1 : 0;
+        return lit;
+    }
+};
+
+// Two sections: Intro of 75 s, then Outro of 90 s.
+inline Recording introOutro() {
+    Recording recording = scriptOf({75, 90});
+    recording.cues[0].title = QStringLiteral("Intro");
+    recording.cues[1].title = QStringLiteral("Outro");
+    return recording;
+}

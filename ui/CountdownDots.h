@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+// Three dots that light in a section's last seconds, the trailing one going out first. While there is
+// no countdown the row keeps its place but is neither drawn nor exposed to assistive technologies.
+class CountdownDots : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int count = 3;
+    static constexpr int diameter = 20;
+    static constexpr int spacing = 20;
+    static constexpr int rowHeight = 24;
+    static constexpr double unlitOpacity = 0.15;
+
+    explicit CountdownDots(QWidget* parent = nullptr);
+
+    // Repaints only when something shown changes; `lit` holds which dots are lit, leading dot first.
+    void setState(bool counting, const std::array<bool, count>& lit);
+    const std::array<bool, count>& lit() const { return m_lit; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<bool, count> m_lit{};
+};

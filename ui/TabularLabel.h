@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label whose digits each sit centred in a cell as wide as the widest digit, so that a
+// counting figure never changes width (common desktop fonts have proportional digits). When its pane is
+// narrower than the text, the text shrinks down to `minimumScale` of its size, never elided or clipped.
+// A QLabel so that assistive technologies read it as text.
+class TabularLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TabularLabel(qreal minimumScale = 1.0, QWidget* parent = nullptr);
+
+    // The width the text takes at full size, and as drawn now.
+    qreal naturalWidth() const;
+    qreal drawnWidth() const;
+    qreal scale() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    qreal cellWidth() const;
+    qreal advanceOf(QChar c) const;
+
+    qreal m_minimumScale;
+    mutable qreal m_cellWidth = -1; // of the current font; computed on first use
+};

@@ -1,0 +1,216 @@
+#include "ui/TimerPanel.h"
+
+#include "library/Store.h"
+#include "platform/Preferences.h"
+#include "platform/SymbolIcon.h"
+#include "platform/TextTone.h"
+#include "platform/Typography.h"
+#include "ui/ClockDisplay.h"
+#include "ui/ClockText.h"
+#include "ui/CountdownDots.h"
+#include "ui/ScriptProgress.h"
+#include "ui/SegmentedChoice.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int itemSpacing = 20;
+constexpr int controlSpacing = 14;
+constexpr int buttonSpacing = 18;
+constexpr int buttonRowInset = 4;
+constexpr int flexibleMinimum = 10;
+constexpr int nextUpMinimumHeight = 34;
+constexpr int startPauseMinimumWidth = 105;
+constexpr int startPauseMinimumHeight = 34;
+constexpr int symbolSize = 20;
+
+QLabel* textLabel(QWidget* parent, TextStyle style, QFont::Weight weight, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    Typography::apply(label, style, weight);
+    return label;
+}
+
+QLabel* centredLines(QLabel* label) {
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QToolButton* symbolButton(QWidget* parent, const QString& symbol, const QString& name) {
+    auto* button = new QToolButton(parent);
+    SymbolIcon::apply(button, symbol);
+    button->setIconSize(QSize(symbolSize, symbolSize));
+    button->setAutoRaise(true);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    return button;
+}
+
+QSpacerItem* flexibleSpace() {
+    return new QSpacerItem(0, flexibleMinimum, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+} // namespace
+
+TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
+                       QWidget* parent)
+    : QWidget(parent), m_store(store), m_preferences(preferences) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(itemSpacing);
+    layout->addLayout(buildHeader(contrast));
+    layout->addSpacerItem(flexibleSpace());
+    m_title = centredLines(textLabel(this, TextStyle::Title2, QFont::Medium));
+    layout->addWidget(m_title);
+    m_clock = new ClockDisplay(this);
+    layout->addWidget(m_clock);
+    m_dots = new CountdownDots(this);
+    layout->addWidget(m_dots, 0, Qt::AlignHCenter);
+    m_counter = centredLines(textLabel(this, TextStyle::Caption, QFont::DemiBold));
+    layout->addWidget(m_counter);
+    m_nextUp = centredLines(textLabel(this, TextStyle::Callout, QFont::Normal));
+    m_nextUp->setMinimumHeight(nextUpMinimumHeight);
+    TextTone::secondary(m_nextUp, &contrast);
+    layout->addWidget(m_nextUp);
+    layout->addSpacerItem(flexibleSpace());
+    layout->addLayout(buildControls(contrast));
+
+    m_space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    m_space->setContext(Qt::WindowShortcut);
+    connect(m_space, &QShortcut::activated, m_startPause, &QAbstractButton::click);
+    follow();
+    showState();
+}
+
+QLayout* TimerPanel::buildHeader(const AccessibilitySettings& contrast) {
+    auto* header = new QHBoxLayout;
+    auto* name = textLabel(this, TextStyle::Caption, QFont::DemiBold, tr("Section timer"));
+    m_state = textLabel(this, TextStyle::Caption, QFont::DemiBold);
+    TextTone::secondary(name, &contrast);
+    TextTone::secondary(m_state, &contrast);
+    header->addWidget(name);
+    header->addStretch();
+    header->addWidget(m_state);
+    return header;
+}
+
+QLayout* TimerPanel::buildControls(const AccessibilitySettings& contrast) {
+    auto* controls = new QVBoxLayout;
+    controls->setSpacing(controlSpacing);
+    m_progress = new ScriptProgress(contrast, this);
+    controls->addWidget(m_progress);
+    m_choice = new SegmentedChoice(tr("At section end"), {tr("Auto advance"), tr("Hold at zero")}, this);
+    controls->addWidget(m_choice, 0, Qt::AlignHCenter);
+    QLayout* buttons = buildButtons();
+    controls->addLayout(buttons);
+    controls->setAlignment(buttons, Qt::AlignHCenter);
+    m_restart = new QPushButton(tr("Restart script"), this);
+    controls->addWidget(m_restart, 0, Qt::AlignHCenter);
+    m_hint = centredLines(textLabel(this, TextStyle::Caption, QFont::Normal));
+    TextTone::secondary(m_hint, &contrast);
+    controls->addWidget(m_hint);
+    return controls;
+}
+
+QLayout* TimerPanel::buildButtons() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(buttonSpacing);
+    row->setContentsMargins(0, buttonRowInset, 0, 0);
+    m_previous = symbolButton(this, u"backward.end.fill"_s, tr("Previous section"));
+    auto* startPause = new QPushButton(this);
+    startPause->setMinimumSize(startPauseMinimumWidth, startPauseMinimumHeight);
+    startPause->setIconSize(QSize(symbolSize - 4, symbolSize - 4));
+    m_startPause = startPause;
+    m_next = symbolButton(this, u"forward.end.fill"_s, tr("Next section"));
+    row->addWidget(m_previous);
+    row->addWidget(m_startPause);
+    row->addWidget(m_next);
+    return row;
+}
+
+void TimerPanel::follow() {
+    for (const auto signal :
+         {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::indexChanged,
+          &Store::runningChanged, &Store::finishedChanged, &Store::startedChanged, &Store::waitingChanged})
+        connect(&m_store, signal, this, &TimerPanel::showState);
+    // The one value that changes on every tick: it touches only the time, the dots and the progress.
+    connect(&m_store, &Store::remainingChanged, this, &TimerPanel::showTime);
+
+    connect(m_previous, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() - 1); });
+    connect(m_startPause, &QAbstractButton::clicked, this, [this] { m_store.toggle(); });
+    connect(m_next, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() + 1); });
+    connect(m_restart, &QAbstractButton::clicked, this, [this] { m_store.reset(); });
+
+    // The window pauses playback and hands the new rule to the Store whenever the preference changes.
+    m_choice->setCurrent(m_preferences.autoAdvance() ? 0 : 1);
+    connect(m_choice, &SegmentedChoice::chosen, this,
+            [this](int segment) { m_preferences.setAutoAdvance(segment == 0); });
+    connect(&m_preferences, &Preferences::autoAdvanceChanged, this,
+            [this](bool autoAdvance) { m_choice->setCurrent(autoAdvance ? 0 : 1); });
+}
+
+void TimerPanel::setWindowFlags(const WindowFlags& flags) {
+    if (flags == m_flags)
+        return;
+    m_flags = flags;
+    showButtons();
+}
+
+void TimerPanel::showState() {
+    const Cue* cue = m_store.cue();
+    const Cue* next = m_store.nextCue();
+    const Recording* recording = m_store.recording();
+    const bool finished = m_store.finished();
+    m_state->setText(m_store.stateLabel());
+    m_title->setText(finished ? tr("Script complete") : cue ? cue->title : tr("Create a script to begin"));
+    m_counter->setText(finished ? tr("All sections finished")
+                                : tr("Section %1 of %2")
+                                      .arg(cue ? m_store.index() + 1 : 0)
+                                      .arg(recording ? recording->cues.size() : 0));
+    if (next)
+        m_nextUp->setText(tr("Next: %1 · %2").arg(next->title, clockText(next->seconds)));
+    else
+        m_nextUp->setText(finished ? tr("Ready to replay") : tr("Final section"));
+    if (!m_store.waiting())
+        m_hint->setText(tr("Space to start / pause"));
+    else
+        m_hint->setText(next ? tr("Holding this section. Press Next when ready.")
+                             : tr("Press Finish to complete this script."));
+    showButtons();
+    showTime();
+}
+
+void TimerPanel::showTime() {
+    m_clock->setRemaining(m_store.remaining());
+    std::array<bool, CountdownDots::count> lit{};
+    for (int i = 0; i < CountdownDots::count; ++i)
+        lit[i] = m_store.dotActive(i);
+    m_dots->setState(m_store.isCountdown(), lit);
+    m_progress->setProgress(m_store.elapsed(), m_store.total());
+}
+
+void TimerPanel::showButtons() {
+    const bool hasScript = m_flags.hasScript;
+    const bool hasNext = m_store.nextCue() != nullptr;
+    m_previous->setEnabled(hasScript && m_store.index() > 0);
+    m_startPause->setEnabled(hasScript);
+    m_next->setEnabled(hasScript && hasNext);
+    m_restart->setEnabled(hasScript);
+    m_choice->setEnabled(!m_flags.modalOpen);
+    m_space->setEnabled(hasScript);
+    m_startPause->setText(m_store.actionLabel());
+    const QString symbol = m_store.running()              ? u"pause.fill"_s
+                           : m_store.waiting() && hasNext ? u"forward.fill"_s
+                                                          : u"play.fill"_s;
+    if (SymbolIcon::symbolOf(m_startPause) != symbol)
+        SymbolIcon::apply(m_startPause, symbol);
+}

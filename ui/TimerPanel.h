@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/WindowFlags.h"
+
+#include <QWidget>
+
+class AccessibilitySettings;
+class ClockDisplay;
+class CountdownDots;
+class Preferences;
+class QAbstractButton;
+class QLabel;
+class QShortcut;
+class ScriptProgress;
+class SegmentedChoice;
+class Store;
+
+// The right-hand pane that the user watches while recording: the current section and its countdown,
+// what comes next, the progress through the script, the end-of-section choice and the playback buttons.
+// It keeps no state of its own: it shows the Store, and every button calls one Store operation.
+// While counting, only what the passing time changes is repainted.
+class TimerPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `preferences` holds the end-of-section choice; `contrast` turns secondary text into primary.
+    TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
+               QWidget* parent = nullptr);
+
+    // What the window allows: the buttons need a script to act on, and nothing works while a sheet,
+    // dialog or file panel is open. (Hides QWidget's own setWindowFlags, which a pane never needs.)
+    void setWindowFlags(const WindowFlags& flags);
+
+private:
+    QLayout* buildHeader(const AccessibilitySettings& contrast);
+    QLayout* buildControls(const AccessibilitySettings& contrast);
+    QLayout* buildButtons();
+    void follow();
+    void showState();
+    void showTime();
+    void showButtons();
+
+    Store& m_store;
+    Preferences& m_preferences;
+    WindowFlags m_flags;
+    QLabel* m_state = nullptr;
+    QLabel* m_title = nullptr;
+    ClockDisplay* m_clock = nullptr;
+    CountdownDots* m_dots = nullptr;
+    QLabel* m_counter = nullptr;
+    QLabel* m_nextUp = nullptr;
+    ScriptProgress* m_progress = nullptr;
+    SegmentedChoice* m_choice = nullptr;
+    QAbstractButton* m_previous = nullptr;
+    QAbstractButton* m_startPause = nullptr;
+    QAbstractButton* m_next = nullptr;
+    QAbstractButton* m_restart = nullptr;
+    QLabel* m_hint = nullptr;
+    QShortcut* m_space = nullptr;
+};
