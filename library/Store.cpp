@@ -13,8 +13,10 @@ Store::Store(std::optional<QString> url, bool startTicker, std::function<double(
                                                                 [this] { reset(); })),
       m_playback(std::make_unique<PlaybackEngine>(now ? std::move(now) : &MonotonicClock::now)) {
     forwardSignals();
-    if (startTicker)
-        m_ticker = std::make_unique<Ticker>(this, [this] { tick(); });
+    if (startTicker) {
+        m_ticker = new Ticker(this, [this] { tick(); });
+        connect(this, &Store::runningChanged, this, &Store::followPlayback);
+    }
 }
 
 Store::~Store() = default;
@@ -164,6 +166,7 @@ bool Store::dotActive(int dot) const {
 
 void Store::tick() {
     m_playback->tick(recording());
+    followPlayback();
 }
 
 void Store::toggle() {
@@ -182,4 +185,14 @@ void Store::jump(int i) {
 
 void Store::reset() {
     m_playback->reset(recording());
+}
+
+// Idle, a tick changes nothing, so the timer stops rather than wake the program 20 times a second.
+void Store::followPlayback() {
+    if (!m_ticker)
+        return;
+    if (running())
+        m_ticker->follow(remaining());
+    else
+        m_ticker->stop();
 }
