@@ -1,6 +1,6 @@
 #include "library/Store.h"
 
-#include "library/LibraryModel.h"
+#include "library/LibraryState.h"
 #include "library/LibraryStorage.h"
 #include "library/MonotonicClock.h"
 #include "library/PlaybackEngine.h"
@@ -9,7 +9,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 Store::Store(std::optional<QString> url, bool startTicker, std::function<double()> now, QObject* parent)
-    : QObject(parent), m_library(std::make_unique<LibraryModel>(url.value_or(LibraryStorage::defaultPath()),
+    : QObject(parent), m_library(std::make_unique<LibraryState>(url.value_or(LibraryStorage::defaultPath()),
                                                                 [this] { reset(); })),
       m_playback(std::make_unique<PlaybackEngine>(now ? std::move(now) : &MonotonicClock::now)) {
     forwardSignals();
@@ -22,14 +22,14 @@ Store::Store(std::optional<QString> url, bool startTicker, std::function<double(
 Store::~Store() = default;
 
 void Store::forwardSignals() {
-    const LibraryModel* library = m_library.get();
-    connect(library, &LibraryModel::recordingsChanged, this, &Store::recordingsChanged);
-    connect(library, &LibraryModel::selectedChanged, this, &Store::selectedChanged);
-    connect(library, &LibraryModel::loadingChanged, this, &Store::loadingChanged);
-    connect(library, &LibraryModel::savingChanged, this, &Store::savingChanged);
-    connect(library, &LibraryModel::needsRecoveryChanged, this, &Store::needsRecoveryChanged);
-    connect(library, &LibraryModel::errorChanged, this, &Store::errorChanged);
-    connect(library, &LibraryModel::noticeChanged, this, &Store::noticeChanged);
+    const LibraryState* library = m_library.get();
+    connect(library, &LibraryState::recordingsChanged, this, &Store::recordingsChanged);
+    connect(library, &LibraryState::selectedChanged, this, &Store::selectedChanged);
+    connect(library, &LibraryState::loadingChanged, this, &Store::loadingChanged);
+    connect(library, &LibraryState::savingChanged, this, &Store::savingChanged);
+    connect(library, &LibraryState::needsRecoveryChanged, this, &Store::needsRecoveryChanged);
+    connect(library, &LibraryState::errorChanged, this, &Store::errorChanged);
+    connect(library, &LibraryState::noticeChanged, this, &Store::noticeChanged);
     const PlaybackEngine* playback = m_playback.get();
     connect(playback, &PlaybackEngine::indexChanged, this, &Store::indexChanged);
     connect(playback, &PlaybackEngine::remainingChanged, this, &Store::remainingChanged);

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class LibraryModel;
+class LibraryState;
 class PlaybackEngine;
 class Ticker;
 class UndoManager;
@@ -122,7 +122,7 @@ private:
     // Runs the ticker exactly while playback runs, in phase with the running section's deadline.
     void followPlayback();
 
-    std::unique_ptr<LibraryModel> m_library;
+    std::unique_ptr<LibraryState> m_library;
     std::unique_ptr<PlaybackEngine> m_playback;
     Ticker* m_ticker = nullptr; // a child: absent without `startTicker`
 };

@@ -17,12 +17,12 @@ class UndoManager;
 // The library as the user sees it: the scripts, the selection, the load, save and recovery state, and
 // the editing operations. The file is written first; the list and the selection change only after the
 // write has succeeded. Each property signals its own changes.
-class LibraryModel : public QObject {
+class LibraryState : public QObject {
     Q_OBJECT
 
 public:
     // `rewind` is called after every change of the list or of the selection.
-    LibraryModel(const QString& path, std::function<void()> rewind, QObject* parent = nullptr);
+    LibraryState(const QString& path, std::function<void()> rewind, QObject* parent = nullptr);
 
     const QList<Recording>& recordings() const { return m_recordings; }
     std::optional<QUuid> selected() const { return m_selected; }
@@ -60,7 +60,7 @@ private:
     qsizetype positionOf(const QUuid& id) const;
 
     template <typename T>
-    void update(T& field, T value, void (LibraryModel::*changed)());
+    void setAndNotify(T& field, T value, void (LibraryState::*changed)());
     void setError(std::optional<QString> error);
     void setSaving(bool saving);
 
