@@ -52,7 +52,7 @@ private:
     void buildMenus(QMenuBar* menuBar, std::function<void()> showSettings);
     void contactSupport(QWidget* window) const;
     void readActiveWindow();
-    void update();
+    void refreshItems();
 
     Desktop m_desktop;
     QList<QMenu*> m_menus;
