@@ -1,6 +1,7 @@
 #include "library/LibraryState.h"
 
 #include "core/ScriptFormat.h"
+#include "library/Store.h"
 #include "library/UndoManager.h"
 
 #include <QFutureWatcher>
@@ -46,8 +47,7 @@ auto resumeOn(QObject* context, const QFuture<T>& work, Apply apply) {
 
 } // namespace
 
-LibraryState::LibraryState(const QString& path, std::function<void()> rewind, QObject* parent)
-    : QObject(parent), m_storage(path), m_rewind(std::move(rewind)) {}
+LibraryState::LibraryState(Store& store, const QString& path) : m_store(store), m_storage(path) {}
 
 void LibraryState::clearError() {
     setError(std::nullopt);
@@ -68,11 +68,11 @@ QFuture<void> LibraryState::load() {
             const std::optional<QUuid> first = firstId(*loaded);
             show(std::move(*loaded), first);
         } else {
-            setAndNotify(m_needsRecovery, true, &LibraryState::needsRecoveryChanged);
+            setAndNotify(m_needsRecovery, true, &Store::needsRecoveryChanged);
             setError(u"Could not read saved scripts. Your original file has been kept. "_s +
                      loaded.error().message);
         }
-        setAndNotify(m_loading, false, &LibraryState::loadingChanged);
+        setAndNotify(m_loading, false, &Store::loadingChanged);
     });
 }
 
@@ -83,12 +83,12 @@ QFuture<void> LibraryState::recover() {
     return resumeOn(this, m_storage.recover(), [this](Result<QString> backup) {
         if (backup) {
             show({Recording::example()}, Recording::example().id);
-            setAndNotify(m_needsRecovery, false, &LibraryState::needsRecoveryChanged);
+            setAndNotify(m_needsRecovery, false, &Store::needsRecoveryChanged);
             setAndNotify(
                 m_notice,
                 std::optional<QString>(u"A new library is ready. Your original file is preserved at "_s +
                                        *backup + u"."_s),
-                &LibraryState::noticeChanged);
+                &Store::noticeChanged);
             setError(std::nullopt);
         } else {
             setError(u"Recovery failed. The original library has not been discarded. "_s +
@@ -101,8 +101,8 @@ QFuture<void> LibraryState::recover() {
 void LibraryState::choose(const QUuid& id) {
     if (m_saving)
         return;
-    setAndNotify(m_selected, std::optional(id), &LibraryState::selectedChanged);
-    m_rewind();
+    setAndNotify(m_selected, std::optional(id), &Store::selectedChanged);
+    m_store.reset();
 }
 
 QFuture<Result<void>> LibraryState::upsert(const Recording& recording) {
@@ -146,9 +146,9 @@ QFuture<Result<void>> LibraryState::commit(QList<Recording> list, std::optional<
 }
 
 void LibraryState::show(QList<Recording> list, std::optional<QUuid> selection) {
-    setAndNotify(m_recordings, std::move(list), &LibraryState::recordingsChanged);
-    setAndNotify(m_selected, selection, &LibraryState::selectedChanged);
-    m_rewind();
+    setAndNotify(m_recordings, std::move(list), &Store::recordingsChanged);
+    setAndNotify(m_selected, selection, &Store::selectedChanged);
+    m_store.reset();
 }
 
 void LibraryState::registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
@@ -185,17 +185,17 @@ qsizetype LibraryState::positionOf(const QUuid& id) const {
 }
 
 template <typename T>
-void LibraryState::setAndNotify(T& field, T value, void (LibraryState::*changed)()) {
+void LibraryState::setAndNotify(T& field, T value, void (Store::*changed)()) {
     if (field == value)
         return;
     field = std::move(value);
-    Q_EMIT(this->*changed)();
+    Q_EMIT(m_store.*changed)();
 }
 
 void LibraryState::setError(std::optional<QString> error) {
-    setAndNotify(m_error, std::move(error), &LibraryState::errorChanged);
+    setAndNotify(m_error, std::move(error), &Store::errorChanged);
 }
 
 void LibraryState::setSaving(bool saving) {
-    setAndNotify(m_saving, saving, &LibraryState::savingChanged);
+    setAndNotify(m_saving, saving, &Store::savingChanged);
 }

@@ -9,10 +9,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 Store::Store(std::optional<QString> url, bool startTicker, std::function<double()> now, QObject* parent)
-    : QObject(parent), m_library(std::make_unique<LibraryState>(url.value_or(LibraryStorage::defaultPath()),
-                                                                [this] { reset(); })),
-      m_playback(std::make_unique<PlaybackEngine>(now ? std::move(now) : &MonotonicClock::now)) {
-    forwardSignals();
+    : QObject(parent),
+      m_library(std::make_unique<LibraryState>(*this, url.value_or(LibraryStorage::defaultPath()))),
+      m_playback(std::make_unique<PlaybackEngine>(*this, now ? std::move(now) : &MonotonicClock::now)) {
     if (startTicker) {
         m_ticker = new Ticker(this, [this] { tick(); });
         connect(this, &Store::runningChanged, this, &Store::followPlayback);
@@ -20,25 +19,6 @@ Store::Store(std::optional<QString> url, bool startTicker, std::function<double(
 }
 
 Store::~Store() = default;
-
-void Store::forwardSignals() {
-    const LibraryState* library = m_library.get();
-    connect(library, &LibraryState::recordingsChanged, this, &Store::recordingsChanged);
-    connect(library, &LibraryState::selectedChanged, this, &Store::selectedChanged);
-    connect(library, &LibraryState::loadingChanged, this, &Store::loadingChanged);
-    connect(library, &LibraryState::savingChanged, this, &Store::savingChanged);
-    connect(library, &LibraryState::needsRecoveryChanged, this, &Store::needsRecoveryChanged);
-    connect(library, &LibraryState::errorChanged, this, &Store::errorChanged);
-    connect(library, &LibraryState::noticeChanged, this, &Store::noticeChanged);
-    const PlaybackEngine* playback = m_playback.get();
-    connect(playback, &PlaybackEngine::indexChanged, this, &Store::indexChanged);
-    connect(playback, &PlaybackEngine::remainingChanged, this, &Store::remainingChanged);
-    connect(playback, &PlaybackEngine::runningChanged, this, &Store::runningChanged);
-    connect(playback, &PlaybackEngine::finishedChanged, this, &Store::finishedChanged);
-    connect(playback, &PlaybackEngine::startedChanged, this, &Store::startedChanged);
-    connect(playback, &PlaybackEngine::waitingChanged, this, &Store::waitingChanged);
-    connect(playback, &PlaybackEngine::autoAdvanceChanged, this, &Store::autoAdvanceChanged);
-}
 
 QList<Recording> Store::recordings() const {
     return m_library->recordings();

@@ -118,7 +118,6 @@ Q_SIGNALS:
     void autoAdvanceChanged();
 
 private:
-    void forwardSignals();
     // Runs the ticker exactly while playback runs, in phase with the running section's deadline.
     void followPlayback();
 
