@@ -146,7 +146,8 @@ TEST(StoreTicker, TicksInPhaseWithTheDeadline) {
     h.at(150.07);
     EXPECT_EQ(h.ticker().nextInterval(), milliseconds(10)) << "a tick 40 ms late: 6.66 s left";
 
-    h.at(160.73);
+    h.at(156.7305);
     ASSERT_EQ(store.index(), 1);
-    EXPECT_EQ(h.ticker().nextInterval(), milliseconds(10)) << "the next section keeps the phase";
+    EXPECT_EQ(h.ticker().nextInterval(), milliseconds(10))
+        << "just after the section's end: the next keeps the grid";
 }
