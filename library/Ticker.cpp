@@ -20,7 +20,7 @@ Ticker::Ticker(QObject* target, std::function<void()> onTick) : QObject(target),
 void Ticker::follow(double countdown) {
     // A tick lands just after its grid point, so the countdown then lies just below a multiple of the
     // interval.
-    if (!m_timer.isActive() || Ticker::interval - untilGrid(countdown) > tolerance)
+    if (!m_timer.isActive() || interval - untilGrid(countdown) > tolerance)
         start(countdown);
 }
 
@@ -43,6 +43,7 @@ void Ticker::start(double countdown) {
     m_timer.start(ceil<milliseconds>(untilGrid(countdown)));
 }
 
+// The first tick on a new grid turns the first wait into the interval, counted from that tick.
 void Ticker::fire() {
     if (m_timer.intervalAsDuration() != interval)
         m_timer.setInterval(interval);
