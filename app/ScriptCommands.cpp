@@ -35,7 +35,7 @@ ScriptCommands::ScriptCommands(QMenuBar* menuBar, UndoStack& undo, MessageBoxes&
     : QObject(parent), m_undo(undo), m_messageBoxes(messageBoxes) {
     buildMenus(menuBar, std::move(showSettings));
     connect(qApp, &QApplication::focusWindowChanged, this, &ScriptCommands::readActiveWindow);
-    update();
+    refreshItems();
 }
 
 void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSettings) {
@@ -139,10 +139,10 @@ void ScriptCommands::readActiveWindow() {
 
 void ScriptCommands::setActions(std::optional<ScriptActions> actions) {
     m_actions = std::move(actions);
-    update();
+    refreshItems();
 }
 
-void ScriptCommands::update() {
+void ScriptCommands::refreshItems() {
     for (const Item& item : m_items)
         item.action->setEnabled(!item.enabledWhen || (m_actions && (m_actions.value().**item.enabledWhen)));
     m_play->setText(m_actions ? m_actions->actionLabel : u"Start"_s);

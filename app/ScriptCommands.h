@@ -56,7 +56,7 @@ private:
     void buildMenus(QMenuBar* menuBar, std::function<void()> showSettings);
     void contactSupport(QWidget* window) const;
     void readActiveWindow();
-    void update();
+    void refreshItems();
 
     UndoStack& m_undo;
     MessageBoxes& m_messageBoxes;

@@ -1,5 +1,7 @@
 #include "library/PlaybackEngine.h"
 
+#include "library/Store.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,8 +20,8 @@ qint64 secondsOf(const QList<Cue>& cues, qsizetype count) {
 
 } // namespace
 
-PlaybackEngine::PlaybackEngine(std::function<double()> now, QObject* parent)
-    : QObject(parent), m_now(std::move(now)) {}
+PlaybackEngine::PlaybackEngine(Store& store, std::function<double()> now)
+    : m_store(store), m_now(std::move(now)) {}
 
 void PlaybackEngine::setAutoAdvance(bool autoAdvance) {
     change([&] { m_state.autoAdvance = autoAdvance; });
@@ -155,19 +157,19 @@ void PlaybackEngine::change(Step step) {
 
 void PlaybackEngine::publish(const State& before) {
     if (before.index != m_state.index)
-        Q_EMIT indexChanged();
+        Q_EMIT m_store.indexChanged();
     if (before.remaining != m_state.remaining)
-        Q_EMIT remainingChanged();
+        Q_EMIT m_store.remainingChanged();
     if (before.running != m_state.running)
-        Q_EMIT runningChanged();
+        Q_EMIT m_store.runningChanged();
     if (before.finished != m_state.finished)
-        Q_EMIT finishedChanged();
+        Q_EMIT m_store.finishedChanged();
     if (before.started != m_state.started)
-        Q_EMIT startedChanged();
+        Q_EMIT m_store.startedChanged();
     if (before.waiting != m_state.waiting)
-        Q_EMIT waitingChanged();
+        Q_EMIT m_store.waitingChanged();
     if (before.autoAdvance != m_state.autoAdvance)
-        Q_EMIT autoAdvanceChanged();
+        Q_EMIT m_store.autoAdvanceChanged();
 }
 
 // Ends every section whose deadline has passed, then counts down from the deadline. The next section's

@@ -2,19 +2,21 @@
 
 #include "core/Recording.h"
 
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
 
+class Store;
+
 // Plays one script section by section against a deadline on a monotonic clock, so that late or missed
 // ticks never make a section longer or shorter. The script is passed to each call (nullptr when none is
-// selected). Each operation changes the state as one step, then signals every property that changed.
-class PlaybackEngine : public QObject {
-    Q_OBJECT
-
+// selected). Each operation changes the state as one step, then emits the Store's change signal of every
+// property that changed.
+class PlaybackEngine {
 public:
-    explicit PlaybackEngine(std::function<double()> now, QObject* parent = nullptr);
+    PlaybackEngine(Store& store, std::function<double()> now);
+    PlaybackEngine(const PlaybackEngine&) = delete;
+    PlaybackEngine& operator=(const PlaybackEngine&) = delete;
 
     int index() const { return m_state.index; }
     double remaining() const { return m_state.remaining; }
@@ -41,15 +43,6 @@ public:
     void jump(const Recording* recording, int i);
     void reset(const Recording* recording);
 
-Q_SIGNALS:
-    void indexChanged();
-    void remainingChanged();
-    void runningChanged();
-    void finishedChanged();
-    void startedChanged();
-    void waitingChanged();
-    void autoAdvanceChanged();
-
 private:
     struct State {
         int index = 0;
@@ -73,6 +66,7 @@ private:
     void start();
     void rewind(const Recording* recording, int i);
 
+    Store& m_store;
     std::function<double()> m_now;
     State m_state;
     std::optional<double> m_deadline; // present exactly while running

@@ -1,6 +1,6 @@
 #include "library/Store.h"
 
-#include "library/LibraryModel.h"
+#include "library/LibraryState.h"
 #include "library/LibraryStorage.h"
 #include "library/MonotonicClock.h"
 #include "library/PlaybackEngine.h"
@@ -9,34 +9,16 @@
 using namespace Qt::Literals::StringLiterals;
 
 Store::Store(std::optional<QString> url, bool startTicker, std::function<double()> now, QObject* parent)
-    : QObject(parent), m_library(std::make_unique<LibraryModel>(url.value_or(LibraryStorage::defaultPath()),
-                                                                [this] { reset(); })),
-      m_playback(std::make_unique<PlaybackEngine>(now ? std::move(now) : &MonotonicClock::now)) {
-    forwardSignals();
-    if (startTicker)
-        m_ticker = std::make_unique<Ticker>(this, [this] { tick(); });
+    : QObject(parent),
+      m_library(std::make_unique<LibraryState>(*this, url.value_or(LibraryStorage::defaultPath()))),
+      m_playback(std::make_unique<PlaybackEngine>(*this, now ? std::move(now) : &MonotonicClock::now)) {
+    if (startTicker) {
+        m_ticker = new Ticker(this, [this] { tick(); });
+        connect(this, &Store::runningChanged, this, &Store::followPlayback);
+    }
 }
 
 Store::~Store() = default;
-
-void Store::forwardSignals() {
-    const LibraryModel* library = m_library.get();
-    connect(library, &LibraryModel::recordingsChanged, this, &Store::recordingsChanged);
-    connect(library, &LibraryModel::selectedChanged, this, &Store::selectedChanged);
-    connect(library, &LibraryModel::loadingChanged, this, &Store::loadingChanged);
-    connect(library, &LibraryModel::savingChanged, this, &Store::savingChanged);
-    connect(library, &LibraryModel::needsRecoveryChanged, this, &Store::needsRecoveryChanged);
-    connect(library, &LibraryModel::errorChanged, this, &Store::errorChanged);
-    connect(library, &LibraryModel::noticeChanged, this, &Store::noticeChanged);
-    const PlaybackEngine* playback = m_playback.get();
-    connect(playback, &PlaybackEngine::indexChanged, this, &Store::indexChanged);
-    connect(playback, &PlaybackEngine::remainingChanged, this, &Store::remainingChanged);
-    connect(playback, &PlaybackEngine::runningChanged, this, &Store::runningChanged);
-    connect(playback, &PlaybackEngine::finishedChanged, this, &Store::finishedChanged);
-    connect(playback, &PlaybackEngine::startedChanged, this, &Store::startedChanged);
-    connect(playback, &PlaybackEngine::waitingChanged, this, &Store::waitingChanged);
-    connect(playback, &PlaybackEngine::autoAdvanceChanged, this, &Store::autoAdvanceChanged);
-}
 
 QList<Recording> Store::recordings() const {
     return m_library->recordings();
@@ -164,6 +146,7 @@ bool Store::dotActive(int dot) const {
 
 void Store::tick() {
     m_playback->tick(recording());
+    followPlayback();
 }
 
 void Store::toggle() {
@@ -182,4 +165,14 @@ void Store::jump(int i) {
 
 void Store::reset() {
     m_playback->reset(recording());
+}
+
+// Idle, a tick changes nothing, so the timer stops rather than wake the program 20 times a second.
+void Store::followPlayback() {
+    if (!m_ticker)
+        return;
+    if (running())
+        m_ticker->follow(remaining());
+    else
+        m_ticker->stop();
 }

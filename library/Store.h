@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class LibraryModel;
+class LibraryState;
 class PlaybackEngine;
 class Ticker;
 class UndoManager;
@@ -118,9 +118,10 @@ Q_SIGNALS:
     void autoAdvanceChanged();
 
 private:
-    void forwardSignals();
+    // Runs the ticker exactly while playback runs, in phase with the running section's deadline.
+    void followPlayback();
 
-    std::unique_ptr<LibraryModel> m_library;
+    std::unique_ptr<LibraryState> m_library;
     std::unique_ptr<PlaybackEngine> m_playback;
-    std::unique_ptr<Ticker> m_ticker; // last: stopped before the pieces it drives are gone
+    Ticker* m_ticker = nullptr; // a child: absent without `startTicker`
 };

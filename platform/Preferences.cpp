@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,8 +41,14 @@ const QList<Preferences::Definition>& Preferences::definitions() {
     return table;
 }
 
+// Found by its key, so that the table's order never decides which key a definition belongs to.
 const Preferences::Definition& Preferences::definition(Key key) {
-    return definitions().at(static_cast<int>(key));
+    const QList<Definition>& table = definitions();
+    const auto found = std::find_if(table.cbegin(), table.cend(),
+                                    [key](const Definition& entry) { return entry.key == key; });
+    if (found == table.cend())
+        qFatal("Preferences: a key has no definition");
+    return *found;
 }
 
 Preferences::Preferences(const QString& path, QObject* parent)

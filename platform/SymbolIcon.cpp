@@ -33,16 +33,16 @@ SymbolIcon* SymbolIcon::bindingOf(QWidget* widget, int size) {
 
 void SymbolIcon::setSymbol(const QString& symbol) {
     m_symbol = symbol;
-    update();
+    retint();
 }
 
 bool SymbolIcon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_widget && event->type() == QEvent::PaletteChange)
-        update();
+        retint();
     return QObject::eventFilter(watched, event);
 }
 
-void SymbolIcon::update() {
+void SymbolIcon::retint() {
     if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
         button->setIcon(
             Icons::icon(m_symbol, button->palette().color(QPalette::Active, QPalette::ButtonText)));

@@ -25,7 +25,7 @@ private:
     SymbolIcon(QWidget* widget, int size);
     static SymbolIcon* bindingOf(QWidget* widget, int size);
     void setSymbol(const QString& symbol);
-    void update();
+    void retint();
 
     QWidget* m_widget;
     int m_size;

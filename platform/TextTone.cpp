@@ -18,18 +18,18 @@ TextTone::TextTone(QWidget* widget, double opacity, const AccessibilitySettings*
     : QObject(widget), m_widget(widget), m_opacity(opacity), m_contrast(contrast) {
     widget->installEventFilter(this);
     if (contrast)
-        connect(contrast, &AccessibilitySettings::increaseContrastChanged, this, &TextTone::update);
-    update();
+        connect(contrast, &AccessibilitySettings::increaseContrastChanged, this, &TextTone::applyTone);
+    applyTone();
 }
 
 bool TextTone::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_widget &&
         (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange))
-        update();
+        applyTone();
     return QObject::eventFilter(watched, event);
 }
 
-void TextTone::update() {
+void TextTone::applyTone() {
     // The parent's text colour is the primary; without a parent there is nothing to tone yet.
     const QWidget* source = m_widget->parentWidget();
     if (!source)

@@ -21,7 +21,7 @@ protected:
 
 private:
     TextTone(QWidget* widget, double opacity, const AccessibilitySettings* contrast);
-    void update();
+    void applyTone();
 
     QWidget* m_widget;
     double m_opacity;

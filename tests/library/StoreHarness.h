@@ -11,11 +11,14 @@
 #include <initializer_list>
 #include <memory>
 
-// A Store on a temporary library, on a fake clock and without a ticker.
+// A Store on a temporary library, on a fake clock and, unless asked for, without a ticker.
 struct StoreHarness {
     TestLibrary library;
     FakeClock clock{100};
-    std::unique_ptr<Store> store = std::make_unique<Store>(library.path(), false, clock.function());
+    std::unique_ptr<Store> store;
+
+    explicit StoreHarness(bool startTicker = false)
+        : store(std::make_unique<Store>(library.path(), startTicker, clock.function())) {}
 
     // Stores `scripts` as the library file, then loads it; the first one is selected.
     void loadWith(const QList<Recording>& scripts) {

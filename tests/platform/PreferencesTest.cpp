@@ -1,9 +1,11 @@
 #include "platform/Preferences.h"
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,6 +37,21 @@ TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
     EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);
     for (const auto& entry : table)
         EXPECT_EQ(entry.defaultValue.metaType().id(), int(entry.type)) << entry.name.toStdString();
+}
+
+// Every key has exactly one definition, and looking it up gives that one, whatever the table's order.
+TEST(Preferences, EveryKeyHasItsOwnDefinition) {
+    const QMetaEnum keys = QMetaEnum::fromType<Preferences::Key>();
+    const auto& table = Preferences::definitions();
+    EXPECT_EQ(table.size(), keys.keyCount());
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const auto key = static_cast<Preferences::Key>(keys.value(i));
+        EXPECT_EQ(Preferences::definition(key).key, key) << keys.key(i);
+        EXPECT_EQ(std::count_if(table.cbegin(), table.cend(),
+                                [key](const auto& entry) { return entry.key == key; }),
+                  1)
+            << keys.key(i);
+    }
 }
 
 TEST(Preferences, ChangeIsAnnouncedBeforeTheSetterReturnsAndSurvivesARestart) {

@@ -9,20 +9,21 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
-#include <functional>
 #include <optional>
 
+class Store;
 class UndoManager;
 
 // The library as the user sees it: the scripts, the selection, the load, save and recovery state, and
 // the editing operations. The file is written first; the list and the selection change only after the
-// write has succeeded. Each property signals its own changes.
-class LibraryModel : public QObject {
+// write has succeeded. Each property's change is announced by the Store's signal for it, and every change
+// of the list or of the selection ends with the Store's reset(). A QObject so that the continuations and
+// undo actions it leaves behind end with it.
+class LibraryState : public QObject {
     Q_OBJECT
 
 public:
-    // `rewind` is called after every change of the list or of the selection.
-    LibraryModel(const QString& path, std::function<void()> rewind, QObject* parent = nullptr);
+    LibraryState(Store& store, const QString& path);
 
     const QList<Recording>& recordings() const { return m_recordings; }
     std::optional<QUuid> selected() const { return m_selected; }
@@ -41,15 +42,6 @@ public:
     QFuture<Result<void>> upsert(const Recording& recording);
     QFuture<void> deleteScript(UndoManager* undoManager);
 
-Q_SIGNALS:
-    void recordingsChanged();
-    void selectedChanged();
-    void loadingChanged();
-    void savingChanged();
-    void needsRecoveryChanged();
-    void errorChanged();
-    void noticeChanged();
-
 private:
     // The one write path after loading: writes `list`, then shows it with `selection`.
     QFuture<Result<void>> commit(QList<Recording> list, std::optional<QUuid> selection);
@@ -60,12 +52,12 @@ private:
     qsizetype positionOf(const QUuid& id) const;
 
     template <typename T>
-    void update(T& field, T value, void (LibraryModel::*changed)());
+    void setAndNotify(T& field, T value, void (Store::*changed)());
     void setError(std::optional<QString> error);
     void setSaving(bool saving);
 
+    Store& m_store;
     LibraryStorage m_storage;
-    std::function<void()> m_rewind;
     QList<Recording> m_recordings;
     std::optional<QUuid> m_selected;
     bool m_loading = true;

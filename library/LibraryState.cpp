@@ -1,6 +1,7 @@
-#include "library/LibraryModel.h"
+#include "library/LibraryState.h"
 
 #include "core/ScriptFormat.h"
+#include "library/Store.h"
 #include "library/UndoManager.h"
 
 #include <QFutureWatcher>
@@ -46,19 +47,18 @@ auto resumeOn(QObject* context, const QFuture<T>& work, Apply apply) {
 
 } // namespace
 
-LibraryModel::LibraryModel(const QString& path, std::function<void()> rewind, QObject* parent)
-    : QObject(parent), m_storage(path), m_rewind(std::move(rewind)) {}
+LibraryState::LibraryState(Store& store, const QString& path) : m_store(store), m_storage(path) {}
 
-void LibraryModel::clearError() {
+void LibraryState::clearError() {
     setError(std::nullopt);
 }
 
-const Recording* LibraryModel::recording() const {
+const Recording* LibraryState::recording() const {
     const qsizetype position = m_selected ? positionOf(*m_selected) : -1;
     return position < 0 ? nullptr : &m_recordings.at(position);
 }
 
-QFuture<void> LibraryModel::load() {
+QFuture<void> LibraryState::load() {
     // Marked before the first hand-off, so a second call made meanwhile reads nothing.
     if (m_loadStarted)
         return QtFuture::makeReadyFuture();
@@ -68,26 +68,27 @@ QFuture<void> LibraryModel::load() {
             const std::optional<QUuid> first = firstId(*loaded);
             show(std::move(*loaded), first);
         } else {
-            update(m_needsRecovery, true, &LibraryModel::needsRecoveryChanged);
+            setAndNotify(m_needsRecovery, true, &Store::needsRecoveryChanged);
             setError(u"Could not read saved scripts. Your original file has been kept. "_s +
                      loaded.error().message);
         }
-        update(m_loading, false, &LibraryModel::loadingChanged);
+        setAndNotify(m_loading, false, &Store::loadingChanged);
     });
 }
 
-QFuture<void> LibraryModel::recover() {
+QFuture<void> LibraryState::recover() {
     if (!m_needsRecovery || m_saving)
         return QtFuture::makeReadyFuture();
     setSaving(true);
     return resumeOn(this, m_storage.recover(), [this](Result<QString> backup) {
         if (backup) {
             show({Recording::example()}, Recording::example().id);
-            update(m_needsRecovery, false, &LibraryModel::needsRecoveryChanged);
-            update(m_notice,
-                   std::optional<QString>(u"A new library is ready. Your original file is preserved at "_s +
-                                          *backup + u"."_s),
-                   &LibraryModel::noticeChanged);
+            setAndNotify(m_needsRecovery, false, &Store::needsRecoveryChanged);
+            setAndNotify(
+                m_notice,
+                std::optional<QString>(u"A new library is ready. Your original file is preserved at "_s +
+                                       *backup + u"."_s),
+                &Store::noticeChanged);
             setError(std::nullopt);
         } else {
             setError(u"Recovery failed. The original library has not been discarded. "_s +
@@ -97,14 +98,14 @@ QFuture<void> LibraryModel::recover() {
     });
 }
 
-void LibraryModel::choose(const QUuid& id) {
+void LibraryState::choose(const QUuid& id) {
     if (m_saving)
         return;
-    update(m_selected, std::optional(id), &LibraryModel::selectedChanged);
-    m_rewind();
+    setAndNotify(m_selected, std::optional(id), &Store::selectedChanged);
+    m_store.reset();
 }
 
-QFuture<Result<void>> LibraryModel::upsert(const Recording& recording) {
+QFuture<Result<void>> LibraryState::upsert(const Recording& recording) {
     if (auto valid = ScriptFormat::validate(recording); !valid)
         return readyFailure(valid.error());
     QList<Recording> list = m_recordings;
@@ -115,7 +116,7 @@ QFuture<Result<void>> LibraryModel::upsert(const Recording& recording) {
     return commit(std::move(list), recording.id);
 }
 
-QFuture<void> LibraryModel::deleteScript(UndoManager* undoManager) {
+QFuture<void> LibraryState::deleteScript(UndoManager* undoManager) {
     const qsizetype position = m_selected ? positionOf(*m_selected) : -1;
     if (position < 0)
         return QtFuture::makeReadyFuture();
@@ -131,7 +132,7 @@ QFuture<void> LibraryModel::deleteScript(UndoManager* undoManager) {
     });
 }
 
-QFuture<Result<void>> LibraryModel::commit(QList<Recording> list, std::optional<QUuid> selection) {
+QFuture<Result<void>> LibraryState::commit(QList<Recording> list, std::optional<QUuid> selection) {
     if (!canEdit())
         return readyFailure(Error{u"Wait for the library to finish loading or saving. "_s
                                   u"Recover an unreadable library before editing."_s});
@@ -144,27 +145,27 @@ QFuture<Result<void>> LibraryModel::commit(QList<Recording> list, std::optional<
     });
 }
 
-void LibraryModel::show(QList<Recording> list, std::optional<QUuid> selection) {
-    update(m_recordings, std::move(list), &LibraryModel::recordingsChanged);
-    update(m_selected, selection, &LibraryModel::selectedChanged);
-    m_rewind();
+void LibraryState::show(QList<Recording> list, std::optional<QUuid> selection) {
+    setAndNotify(m_recordings, std::move(list), &Store::recordingsChanged);
+    setAndNotify(m_selected, selection, &Store::selectedChanged);
+    m_store.reset();
 }
 
-void LibraryModel::registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
+void LibraryState::registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
     if (!undoManager)
         return;
     // The name goes as an untranslated key: the undo facility translates what it shows.
-    undoManager->registerUndo(u"Delete script"_s, [model = QPointer(this), recording, position, undoManager] {
+    undoManager->registerUndo(u"Delete script"_s, [state = QPointer(this), recording, position, undoManager] {
         // Undo returns at once; the restoration writes the file as a step of its own.
-        if (model)
+        if (state)
             QMetaObject::invokeMethod(
-                model, [=] { model->restore(recording, position, undoManager); }, Qt::QueuedConnection);
+                state, [=] { state->restore(recording, position, undoManager); }, Qt::QueuedConnection);
     });
 }
 
 // Registers nothing when it succeeds, so an undone deletion offers no redo. When it fails, the undo is
 // offered again: otherwise the deleted script would be beyond reach.
-void LibraryModel::restore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
+void LibraryState::restore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
     if (positionOf(recording.id) >= 0)
         return;
     QList<Recording> list = m_recordings;
@@ -177,24 +178,24 @@ void LibraryModel::restore(const Recording& recording, qsizetype position, UndoM
     });
 }
 
-qsizetype LibraryModel::positionOf(const QUuid& id) const {
+qsizetype LibraryState::positionOf(const QUuid& id) const {
     const auto found = std::find_if(m_recordings.cbegin(), m_recordings.cend(),
                                     [&](const Recording& recording) { return recording.id == id; });
     return found == m_recordings.cend() ? -1 : found - m_recordings.cbegin();
 }
 
 template <typename T>
-void LibraryModel::update(T& field, T value, void (LibraryModel::*changed)()) {
+void LibraryState::setAndNotify(T& field, T value, void (Store::*changed)()) {
     if (field == value)
         return;
     field = std::move(value);
-    Q_EMIT(this->*changed)();
+    Q_EMIT(m_store.*changed)();
 }
 
-void LibraryModel::setError(std::optional<QString> error) {
-    update(m_error, std::move(error), &LibraryModel::errorChanged);
+void LibraryState::setError(std::optional<QString> error) {
+    setAndNotify(m_error, std::move(error), &Store::errorChanged);
 }
 
-void LibraryModel::setSaving(bool saving) {
-    update(m_saving, saving, &LibraryModel::savingChanged);
+void LibraryState::setSaving(bool saving) {
+    setAndNotify(m_saving, saving, &Store::savingChanged);
 }
