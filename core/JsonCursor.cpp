@@ -1,5 +1,6 @@
 #include "core/JsonCursor.h"
 
+#include <QStringDecoder>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -152,7 +153,10 @@ bool JsonCursor::appendRun(QString& text, qsizetype begin, qsizetype end) {
         m_pos = bad - bytes;
         return fail("a string is not valid UTF-8");
     }
-    text += QString::fromUtf8(m_json.sliced(begin, end - begin));
+    // QString::fromUtf8 would drop a U+FEFF that happens to open the run (after an escape, or at the
+    // string's start): it is text here, not a byte order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    text += decoder.decode(m_json.sliced(begin, end - begin));
     return true;
 }
 

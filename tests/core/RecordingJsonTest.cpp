@@ -197,3 +197,16 @@ TEST(RecordingJson, BadUtf8IsReportedAtTheFirstBadByte) {
                                     "\"seconds\":1,\"script\":\"\"}")),
               u"The library is not valid JSON: a string is not valid UTF-8 at byte 125."_s);
 }
+
+TEST(RecordingJson, KeepsAZeroWidthNoBreakSpaceInsideText) {
+    // U+FEFF is text inside a string, wherever it stands: first, after an escape, or in the middle.
+    const QByteArray bom = "\xef\xbb\xbf";
+    const auto decoded = RecordingJson::decodeList(
+        library("{\"id\":\"3F2504E0-4F89-11D3-9A0C-0305E82C3301\",\"title\":\"" + bom +
+                "One\",\"seconds\":1,"
+                "\"script\":\"a\\n" +
+                bom + "b" + bom + "\"}"));
+    ASSERT_TRUE(decoded.has_value()) << decoded.error().message.toStdString();
+    EXPECT_EQ(decoded->first().cues[0].title, u"\uFEFFOne"_s);
+    EXPECT_EQ(decoded->first().cues[0].script, u"a\n\uFEFFb\uFEFF"_s);
+}
