@@ -5,14 +5,18 @@
 // JsonCursor::syntaxError() is the verdict the decoder reports its syntax errors with (checked below), and
 // QJsonDocument::fromJson() without an error is Qt's. Whenever one accepts what the other refuses, the
 // refusal must be one of the deliberate differences listed below, recognised from the bytes at the place
-// the refusing side names, so that a new kind of disagreement shows up as a finding.
+// the refusing side names, so that a new kind of disagreement shows up as a finding. Where both accept a
+// document that decodes, every value decoded must be the one Qt reads.
 #include "core/JsonCursor.h"
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QRegularExpression>
+#include <QUuid>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -167,15 +171,46 @@ bool isDeliberateAcceptance(QByteArrayView json, const QJsonParseError& qt) {
     return false;
 }
 
-void compareWithQt(const QByteArray& json, const std::optional<QString>& ours) {
+// Qt's reading of the document, when it has one; fails on a disagreement that is not listed.
+std::optional<QJsonDocument> compareWithQt(const QByteArray& json, const std::optional<QString>& ours) {
     QJsonParseError qt;
-    (void)QJsonDocument::fromJson(json, &qt);
+    QJsonDocument document = QJsonDocument::fromJson(json, &qt);
     const bool qtAccepts = qt.error == QJsonParseError::NoError;
     if (qtAccepts && ours && !isDeliberateRefusal(json, ourRefusal(*ours)))
         fail("refused JSON that Qt accepts, for no listed reason", ours->toUtf8() + "\n" + json);
     if (!qtAccepts && !ours && !isDeliberateAcceptance(json, qt))
         fail("accepted JSON that Qt refuses, for no listed reason",
              qt.errorString().toUtf8() + " at " + QByteArray::number(qt.offset) + "\n" + json);
+    if (!qtAccepts)
+        return std::nullopt;
+    return document;
+}
+
+bool sameRecord(const QJsonObject& object, const QUuid& id, const QString& title) {
+    return QUuid::fromString(object[u"id"_s].toString()) == id && object[u"title"_s].toString() == title;
+}
+
+// Every value the decoder took is the one Qt reads in the same place, to the last UTF-16 unit.
+bool sameAsQt(const QJsonDocument& document, const QList<Recording>& recordings) {
+    const QJsonArray list = document.array();
+    if (!document.isArray() || list.size() != recordings.size())
+        return false;
+    for (qsizetype r = 0; r < recordings.size(); ++r) {
+        const QJsonObject object = list[r].toObject();
+        const QJsonArray cues = object[u"cues"_s].toArray();
+        const Recording& recording = recordings[r];
+        if (!sameRecord(object, recording.id, recording.title) || cues.size() != recording.cues.size())
+            return false;
+        for (qsizetype c = 0; c < cues.size(); ++c) {
+            const QJsonObject cue = cues[c].toObject();
+            const Cue& decoded = recording.cues[c];
+            if (!sameRecord(cue, decoded.id, decoded.title) ||
+                cue[u"script"_s].toString() != decoded.script ||
+                cue[u"seconds"_s].toInteger(decoded.seconds ^ 1) != decoded.seconds)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -183,7 +218,7 @@ void compareWithQt(const QByteArray& json, const std::optional<QString>& ours) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray json(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<QString> syntax = JsonCursor::syntaxError(json);
-    compareWithQt(json, syntax);
+    const std::optional<QJsonDocument> qt = compareWithQt(json, syntax);
 
     const auto decoded = RecordingJson::decodeList(json);
     // The decoder reports a syntax error exactly when the document has one, and reports that one.
@@ -196,6 +231,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("a shape error reported as a syntax error", json);
         return 0;
     }
+    // Qt refuses some documents that decode (a huge number in an ignored value); the others must agree.
+    if (qt && !sameAsQt(*qt, *decoded))
+        fail("decoded values that Qt reads differently", json);
     for (const Recording& recording : *decoded)
         (void)ScriptFormat::validate(recording);
     const QByteArray encoded = RecordingJson::encodeList(*decoded);
