@@ -18,7 +18,7 @@ std::filesystem::path nativePath(const QString& path);
 QString reason(const std::error_code& code);
 
 // "Could not <verb> “<path>”: <reason>." — exactly one full stop, whatever the reason ends with.
-Error failure(QStringView verb, const QString& path, QString reason);
+Error fileError(QStringView verb, const QString& path, QString reason);
 
 // True when anything is at `path`, even a broken link.
 bool exists(const QString& path);
