@@ -186,8 +186,14 @@ std::optional<QJsonDocument> compareWithQt(const QByteArray& json, const std::op
     return document;
 }
 
+// Qt 6.4 drops a U+FEFF that opens a string (it takes it for a byte order mark); the reader keeps it.
+bool sameText(const QJsonValue& qt, const QString& ours) {
+    const QString theirs = qt.toString();
+    return theirs == ours || (ours.startsWith(QChar(0xFEFF)) && theirs == QStringView(ours).sliced(1));
+}
+
 bool sameRecord(const QJsonObject& object, const QUuid& id, const QString& title) {
-    return QUuid::fromString(object[u"id"_s].toString()) == id && object[u"title"_s].toString() == title;
+    return QUuid::fromString(object[u"id"_s].toString()) == id && sameText(object[u"title"_s], title);
 }
 
 // Every value the decoder took is the one Qt reads in the same place, to the last UTF-16 unit.
@@ -204,8 +210,7 @@ bool sameAsQt(const QJsonDocument& document, const QList<Recording>& recordings)
         for (qsizetype c = 0; c < cues.size(); ++c) {
             const QJsonObject cue = cues[c].toObject();
             const Cue& decoded = recording.cues[c];
-            if (!sameRecord(cue, decoded.id, decoded.title) ||
-                cue[u"script"_s].toString() != decoded.script ||
+            if (!sameRecord(cue, decoded.id, decoded.title) || !sameText(cue[u"script"_s], decoded.script) ||
                 cue[u"seconds"_s].toInteger(decoded.seconds ^ 1) != decoded.seconds)
                 return false;
         }
