@@ -1,5 +1,6 @@
 #include "app/PacewellApp.h"
 #include "library/LibraryStorage.h"
+#include "library/Store.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
 
     Icons::install();
     PacewellApp pacewell({});
+    pacewell.store()->setLibraryLockHeld(instance.holdsLock());
     QObject::connect(&instance, &SingleInstance::activationRequested, &pacewell, &PacewellApp::bringToFront);
     pacewell.show();
     QTimer::singleShot(0, &instance, &SingleInstance::listen);

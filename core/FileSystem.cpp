@@ -83,6 +83,15 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
     return bytes;
 }
 
+bool isLargerThan(const QString& path, qint64 limit) {
+    const std::filesystem::path native = nativePath(path);
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(native, code))
+        return false;
+    const auto size = std::filesystem::file_size(native, code);
+    return !code && size > std::uintmax_t(limit);
+}
+
 Result<void> makeFolder(const QString& folder) {
     std::error_code code;
     std::filesystem::create_directories(nativePath(folder), code);
@@ -110,6 +119,15 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
     if (!file.commit())
         return std::unexpected(fileError(u"write", path, file.errorString()));
     syncFolder(QFileInfo(path).absolutePath());
+    return {};
+}
+
+Result<void> rename(const QString& from, const QString& to) {
+    QFile file(from);
+    // QFile::rename refuses to replace an existing file.
+    if (!file.rename(to))
+        return std::unexpected(fileError(u"rename", from, file.errorString()));
+    syncFolder(QFileInfo(to).absolutePath());
     return {};
 }
 

@@ -34,6 +34,8 @@ public:
     // The sentence to show when start() gave Blocked.
     static QString blockedMessage();
     QString socketPath() const;
+    // True while this process holds the lock beside the library.
+    bool holdsLock() const { return m_lock != nullptr; }
 
 Q_SIGNALS:
     // Another start asked this one to bring its window to the front.
