@@ -2,6 +2,7 @@
 #include "app/PacewellApp.h"
 #include "app/ScriptCommands.h"
 #include "library/LibraryStorage.h"
+#include "library/Store.h"
 #include "platform/BuildInfo.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
     Icons::install();
     PacewellApp pacewell({});
+    pacewell.store().setLibraryLockHeld(instance.holdsLock());
     QObject::connect(&instance, &SingleInstance::activationRequested, &pacewell, &PacewellApp::bringToFront);
     RemoteControl remote(
         *pacewell.mainWindow(), instance,

@@ -24,7 +24,7 @@ QString reason(const std::error_code& code) {
     return QString::fromLocal8Bit(code.message());
 }
 
-Error failure(QStringView verb, const QString& path, QString reason) {
+Error fileError(QStringView verb, const QString& path, QString reason) {
     while (reason.endsWith(u'.'))
         reason.chop(1);
     return {u"Could not "_s + verb + u" \u201c"_s + QDir::toNativeSeparators(path) + u"\u201d: "_s + reason +
@@ -63,10 +63,10 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
     std::error_code code;
     const auto status = std::filesystem::status(native, code);
     if (code)
-        return std::unexpected(failure(u"read", path, reason(code)));
+        return std::unexpected(fileError(u"read", path, reason(code)));
     // Opening a FIFO would block forever; a folder or a device is no file to read either.
     if (status.type() != std::filesystem::file_type::regular)
-        return std::unexpected(failure(u"read", path, u"it is not a regular file"_s));
+        return std::unexpected(fileError(u"read", path, u"it is not a regular file"_s));
     const bool limited = limit >= 0;
     // The size is checked before reading and again on what was read, in case the file grew meanwhile.
     if (const auto size = std::filesystem::file_size(native, code);
@@ -74,20 +74,29 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
         return std::unexpected(tooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(failure(u"read", path, file.errorString()));
+        return std::unexpected(fileError(u"read", path, file.errorString()));
     QByteArray bytes = limited ? file.read(limit + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::unexpected(failure(u"read", path, file.errorString()));
+        return std::unexpected(fileError(u"read", path, file.errorString()));
     if (limited && bytes.size() > limit)
         return std::unexpected(tooLarge);
     return bytes;
+}
+
+bool isLargerThan(const QString& path, qint64 limit) {
+    const std::filesystem::path native = nativePath(path);
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(native, code))
+        return false;
+    const auto size = std::filesystem::file_size(native, code);
+    return !code && size > std::uintmax_t(limit);
 }
 
 Result<void> makeFolder(const QString& folder) {
     std::error_code code;
     std::filesystem::create_directories(nativePath(folder), code);
     if (code)
-        return std::unexpected(failure(u"create the folder", folder, reason(code)));
+        return std::unexpected(fileError(u"create the folder", folder, reason(code)));
     return {};
 }
 
@@ -96,7 +105,7 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s result:
     // QSaveFile would otherwise commit the truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return std::unexpected(failure(u"write", path, file.errorString()));
+        return std::unexpected(fileError(u"write", path, file.errorString()));
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         const QString reason =
@@ -105,11 +114,20 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
                 : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
                       bytes.size());
         file.cancelWriting();
-        return std::unexpected(failure(u"write", path, reason));
+        return std::unexpected(fileError(u"write", path, reason));
     }
     if (!file.commit())
-        return std::unexpected(failure(u"write", path, file.errorString()));
+        return std::unexpected(fileError(u"write", path, file.errorString()));
     syncFolder(QFileInfo(path).absolutePath());
+    return {};
+}
+
+Result<void> rename(const QString& from, const QString& to) {
+    QFile file(from);
+    // QFile::rename refuses to replace an existing file.
+    if (!file.rename(to))
+        return std::unexpected(fileError(u"rename", from, file.errorString()));
+    syncFolder(QFileInfo(to).absolutePath());
     return {};
 }
 

@@ -18,7 +18,7 @@ std::filesystem::path nativePath(const QString& path);
 QString reason(const std::error_code& code);
 
 // "Could not <verb> “<path>”: <reason>." — exactly one full stop, whatever the reason ends with.
-Error failure(QStringView verb, const QString& path, QString reason);
+Error fileError(QStringView verb, const QString& path, QString reason);
 
 // True when anything is at `path`, even a broken link.
 bool exists(const QString& path);
@@ -26,11 +26,18 @@ bool exists(const QString& path);
 // All bytes of the regular file at `path`. With a `limit`, a file of more bytes fails with `tooLarge`.
 Result<QByteArray> read(const QString& path, qint64 limit = -1, const Error& tooLarge = {});
 
+// True when a regular file of more than `limit` bytes is at `path`; false otherwise, and on any error
+// (reading the file then reports it).
+bool isLargerThan(const QString& path, qint64 limit);
+
 // Creates the folder and every missing parent; an existing folder is fine.
 Result<void> makeFolder(const QString& folder);
 
 // Replaces `path` with `bytes` in one step, then syncs the folder so the rename survives a power cut.
 // On any failure the old file is left as it was and no temporary file remains.
 Result<void> replace(const QString& path, const QByteArray& bytes);
+
+// Gives the file at `from` the name `to`, never replacing anything already there, and syncs the folder.
+Result<void> rename(const QString& from, const QString& to);
 
 } // namespace FileSystem

@@ -1,5 +1,6 @@
 #include "core/JsonCursor.h"
 
+#include <QStringDecoder>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -15,8 +16,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(const unsigned char* p, const unsigned char* end) {
+// Where strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) first breaks: the start
+// of the first ill-formed sequence, or `end` when there is none.
+const unsigned char* firstInvalidUtf8(const unsigned char* p, const unsigned char* end) {
     while (p < end) {
         const unsigned char c = *p;
         if (c < 0x80) {
@@ -40,15 +42,15 @@ bool isValidUtf8(const unsigned char* p, const unsigned char* end) {
             if (c == 0xF4)
                 high = 0x8F;
         } else
-            return false;
+            return p;
         if (end - p < length || p[1] < low || p[1] > high)
-            return false;
+            return p;
         for (int i = 2; i < length; ++i)
             if (p[i] < 0x80 || p[i] > 0xBF)
-                return false;
+                return p;
         p += length;
     }
-    return true;
+    return end;
 }
 
 int hexValue(char c) {
@@ -147,9 +149,14 @@ bool JsonCursor::atEnd() {
 
 bool JsonCursor::appendRun(QString& text, qsizetype begin, qsizetype end) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(m_json.data());
-    if (!isValidUtf8(bytes + begin, bytes + end))
+    if (const auto* bad = firstInvalidUtf8(bytes + begin, bytes + end); bad != bytes + end) {
+        m_pos = bad - bytes;
         return fail("a string is not valid UTF-8");
-    text += QString::fromUtf8(m_json.sliced(begin, end - begin));
+    }
+    // QString::fromUtf8 would drop a U+FEFF that happens to open the run (after an escape, or at the
+    // string's start): it is text here, not a byte order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    text += decoder.decode(m_json.sliced(begin, end - begin));
     return true;
 }
 

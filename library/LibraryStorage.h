@@ -20,9 +20,13 @@ public:
     LibraryStorage(const LibraryStorage&) = delete;
     LibraryStorage& operator=(const LibraryStorage&) = delete;
 
-    // <GenericDataLocation>/Pacewell/scripts.json
+    // <GenericDataLocation>/Pacewell/scripts.json; empty when the system names no data folder, and then
+    // every operation fails with a sentence that says so.
     static QString defaultPath();
     QString path() const;
+    // Whether this process holds the single-instance lock beside the library file. Only then can no other
+    // writer be busy with a temporary file, so only then does load() remove the ones a killed writer left.
+    void setLockHeld(bool held);
 
     // The stored scripts; the example script when there is no file yet (nothing is written then).
     QFuture<Result<QList<Recording>>> load();
@@ -37,6 +41,7 @@ private:
     QFuture<T> submit(Work work);
 
     QString m_path;
+    bool m_lockHeld = false;
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<QObject> m_context; // lives on m_thread; queued work is posted to it
 };

@@ -63,6 +63,9 @@ QString SingleInstance::blockedMessage() {
 }
 
 SingleInstance::Role SingleInstance::start() {
+    // Without a library location there is nothing to keep to one process: the library says why it fails.
+    if (m_libraryPath.isEmpty())
+        return Role::Primary;
     if (handOver())
         return Role::Secondary;
     const QFileInfo library(m_libraryPath);

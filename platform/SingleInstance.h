@@ -41,6 +41,8 @@ public:
     // The sentence to show when start() gave Blocked.
     static QString blockedMessage();
     QString socketPath() const;
+    // True while this process holds the lock beside the library.
+    bool holdsLock() const { return m_lock != nullptr; }
 
     // Answers requests whose "command" is `command`; an empty answer sends nothing back.
     using Handler = std::function<QJsonObject(const QJsonObject& request)>;

@@ -1,4 +1,5 @@
 #include "core/RecordingJson.h"
+#include "core/JsonCursor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -172,4 +173,40 @@ TEST(RecordingJson, EveryViolationFailsTheWholeDocumentAndSaysWhere) {
         else
             EXPECT_EQ(message.toStdString(), c.message.toStdString()) << c.json.constData();
     }
+}
+
+TEST(RecordingJson, BadUtf8IsReportedAtTheFirstBadByte) {
+    // The offset is where the ill-formed sequence starts, wherever it sits in the string.
+    const struct {
+        QByteArray json;
+        int offset;
+    } cases[] = {
+        {"[\"\xff\"]", 2},
+        {"[\"abc\xc3\x28xyz\"]", 5},               // a lead byte without its continuation
+        {"[\"ab\xe2\x82\"]", 4},                   // a sequence cut short by the closing quote
+        {"[\"\\n\\u00e9ok\x80\"]", 12},            // after escapes, in the run that follows them
+        {"[\"\xf0\x9f\x8e\xac\xed\xa0\x80\"]", 6}, // a surrogate after a valid character
+        {"{\"k\xc0\x80\":1}", 3},                  // an overlong form in a key
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonCursor::syntaxError(c.json).value_or(QString()).toStdString(),
+                  "The library is not valid JSON: a string is not valid UTF-8 at byte " +
+                      std::to_string(c.offset) + ".")
+            << c.json.toPercentEncoding().constData();
+    EXPECT_EQ(decodeMessage(library("{\"id\":\"3F2504E0-4F89-11D3-9A0C-0305E82C3301\",\"title\":\"ok\xff\","
+                                    "\"seconds\":1,\"script\":\"\"}")),
+              u"The library is not valid JSON: a string is not valid UTF-8 at byte 125."_s);
+}
+
+TEST(RecordingJson, KeepsAZeroWidthNoBreakSpaceInsideText) {
+    // U+FEFF is text inside a string, wherever it stands: first, after an escape, or in the middle.
+    const QByteArray bom = "\xef\xbb\xbf";
+    const auto decoded = RecordingJson::decodeList(
+        library("{\"id\":\"3F2504E0-4F89-11D3-9A0C-0305E82C3301\",\"title\":\"" + bom +
+                "One\",\"seconds\":1,"
+                "\"script\":\"a\\n" +
+                bom + "b" + bom + "\"}"));
+    ASSERT_TRUE(decoded.has_value()) << decoded.error().message.toStdString();
+    EXPECT_EQ(decoded->first().cues[0].title, u"\uFEFFOne"_s);
+    EXPECT_EQ(decoded->first().cues[0].script, u"a\n\uFEFFb\uFEFF"_s);
 }

@@ -1,5 +1,6 @@
 #include "library/LibraryStorage.h"
 #include "core/RecordingJson.h"
+#include "library/Store.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestLibrary.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -156,11 +158,9 @@ TEST(LibraryStorage, CreatesMissingFoldersAndReportsOnesThatCannotBe) {
     const QString blocked = library.folder() + u"/blocked/Pacewell/scripts.json"_s;
     LibraryStorage blockedStorage(blocked);
     const QString message = messageOf(await(blockedStorage.write({makeRecording(1)})));
-    EXPECT_TRUE(message.startsWith(u"Could not create the folder \u201c"_s + library.folder() +
-                                   u"/blocked/Pacewell\u201d: "_s))
-        << message.toStdString();
-    EXPECT_TRUE(message.endsWith(u"."_s));
-    EXPECT_GT(message.size(), 60);
+    EXPECT_EQ(message, u"\u201c"_s + library.folder() +
+                           u"/blocked\u201d is a file, not a folder: move or rename it so that the library "
+                           u"can be kept there."_s);
 }
 
 TEST(LibraryStorage, FailedReplaceKeepsTheOldFileAndSaysWhy) {
@@ -282,4 +282,158 @@ TEST(LibraryStorage, RecoverWithoutALibraryFileChangesNothing) {
     EXPECT_TRUE(message.startsWith(u"Could not read \u201c"_s + library.path() + u"\u201d: "_s))
         << message.toStdString();
     EXPECT_EQ(library.files(), QStringList{});
+}
+
+TEST(LibraryStorage, LoadRemovesOnlyTemporariesOfTheLibraryWhileHoldingTheLock) {
+    enum Kind { File, Folder, Link };
+    const struct {
+        QString name;
+        Kind kind;
+        bool stale;
+    } entries[] = {
+        {u"scripts.json.AbCdEf"_s, File, true},
+        {u"scripts.json.zzzzzz"_s, File, true},
+        {u"scripts.json.AbCdE"_s, File, false},   // too short
+        {u"scripts.json.AbCdEfG"_s, File, false}, // too long
+        {u"scripts.json.AbC1Ef"_s, File, false},  // not all letters
+        {u"scripts.json.AbCdEf.json"_s, File, false},
+        {u"scripts.jsonxAbCdEf"_s, File, false},
+        {u"takes.jsonl.AbCdEf"_s, File, false},
+        {u"Scripts.json.AbCdEf"_s, File, false},
+        {u"scripts.json.QwErTy"_s, Folder, false},
+        {u"scripts.json.LnKlNk"_s, Link, false},
+        {u"scripts-unreadable-3F2504E0-4F89-11D3-9A0C-0305E82C3301.json"_s, File, false},
+        {u".scripts.json.lock"_s, File, false},
+        {u"scripts.json"_s, File, false},
+    };
+    for (const bool lockHeld : {false, true}) {
+        TestLibrary library;
+        library.writeBytes(RecordingJson::encodeList({makeRecording(1)}));
+        const QDir folder = QFileInfo(library.path()).absoluteDir();
+        for (const auto& entry : entries) {
+            const QString path = folder.filePath(entry.name);
+            if (entry.kind == Folder) {
+                ASSERT_TRUE(folder.mkdir(entry.name));
+            } else if (entry.kind == Link) {
+                ASSERT_TRUE(QFile::link(library.folder(), path));
+            } else if (!QFileInfo::exists(path)) {
+                ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            }
+        }
+        // One made the way the atomic write makes its own, so that a change in Qt's naming shows here.
+        QTemporaryFile written(library.path());
+        written.setAutoRemove(false);
+        ASSERT_TRUE(written.open());
+        const QString writtenPath = written.fileName();
+        written.close();
+        ASSERT_TRUE(QFileInfo::exists(writtenPath));
+
+        LibraryStorage storage(library.path());
+        storage.setLockHeld(lockHeld);
+        EXPECT_EQ(messageOf(await(storage.load())), QString());
+        for (const auto& entry : entries)
+            EXPECT_EQ(QFileInfo::exists(folder.filePath(entry.name)) ||
+                          QFileInfo(folder.filePath(entry.name)).isSymLink(),
+                      !(lockHeld && entry.stale))
+                << entry.name.toStdString() << (lockHeld ? " with the lock" : " without the lock");
+        EXPECT_EQ(QFileInfo::exists(writtenPath), !lockHeld) << writtenPath.toStdString();
+    }
+}
+
+TEST(LibraryStorage, RefusesALibraryOverTheSizeLimitWithoutReadingIt) {
+    constexpr qint64 limit = qint64(256) * 1024 * 1024;
+    for (const qint64 size : {limit, limit + 1}) {
+        TestLibrary library;
+        library.writeBytes({});
+        // Sparse: the size is there, the bytes (all zero) are not.
+        ASSERT_TRUE(QFile(library.path()).resize(size));
+        LibraryStorage storage(library.path());
+        const QString message = messageOf(await(storage.load()));
+        if (size == limit) {
+            EXPECT_EQ(message, u"The library is not valid JSON: unexpected character at byte 0."_s);
+        } else {
+            EXPECT_EQ(message,
+                      u"The library file \u201c"_s + library.path() +
+                          u"\u201d is larger than 256 MB, far larger than any library Pacewell writes, "
+                          u"so it was not read."_s);
+        }
+        EXPECT_EQ(QFileInfo(library.path()).size(), size);
+        EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
+    }
+}
+
+TEST(LibraryStorage, RecoverSetsAnOversizedLibraryAsideByRenamingIt) {
+    TestLibrary library;
+    library.writeBytes("[");
+    const qint64 size = qint64(256) * 1024 * 1024 + 1;
+    ASSERT_TRUE(QFile(library.path()).resize(size));
+    LibraryStorage storage(library.path());
+    const auto backup = await(storage.recover());
+    ASSERT_TRUE(backup.has_value()) << backup.error().message.toStdString();
+    QFile kept(*backup);
+    EXPECT_EQ(kept.size(), size);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.read(1), "[");
+    EXPECT_EQ(await(storage.load()), QList<Recording>{Recording::example()});
+    EXPECT_EQ(library.files().size(), 2);
+}
+
+TEST(LibraryStorage, RecoverPutsAnOversizedLibraryBackWhenTheFreshOneCannotBeWritten) {
+    TestLibrary library;
+    library.writeBytes("[");
+    const qint64 size = qint64(256) * 1024 * 1024 + 1;
+    ASSERT_TRUE(QFile(library.path()).resize(size));
+    // The rename needs no room; the fresh library does not fit under the size limit.
+    const int status = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LibraryStorage storage(library.path());
+        auto future = storage.recover();
+        future.waitForFinished();
+        const Result<QString> result = future.result();
+        return !result && result.error().message.startsWith(u"Could not write \u201c"_s + library.path()) ? 0
+                                                                                                          : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(QFileInfo(library.path()).size(), size);
+    EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
+}
+
+TEST(LibraryStorage, SaysWhyTheLibraryHasNowhereToBe) {
+    TestLibrary library;
+    const QString noFolder =
+        u"This system names no folder for application data, so there is nowhere to keep the library."_s;
+    const QString fileInTheWay = u"\u201c"_s + library.folder() +
+                                 u"/Pacewell\u201d is a file, not a folder: move or rename it so that the "
+                                 u"library can be kept there."_s;
+    // Run from the temporary folder, so that a path taken as relative would show as a file there.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(library.folder()));
+    QFile(library.folder() + u"/Pacewell"_s).open(QIODevice::WriteOnly);
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {QString(), noFolder},
+        {library.path(), fileInTheWay},
+        {library.folder() + u"/Pacewell/deeper/scripts.json"_s, fileInTheWay},
+    };
+    for (const auto& c : cases) {
+        LibraryStorage storage(c.path);
+        EXPECT_EQ(messageOf(await(storage.load())), c.message) << c.path.toStdString();
+        EXPECT_EQ(messageOf(await(storage.write({makeRecording(1)}))), c.message);
+        EXPECT_EQ(messageOf(await(storage.recover())), c.message);
+        EXPECT_EQ(QDir(library.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{u"Pacewell"_s});
+        EXPECT_TRUE(QFileInfo(library.folder() + u"/Pacewell"_s).isFile());
+    }
+
+    // The whole sentence the user reads.
+    Store store(library.path(), false);
+    awaitVoid(store.load());
+    EXPECT_TRUE(store.needsRecovery());
+    EXPECT_EQ(store.error(),
+              u"Could not read saved scripts. Your original file has been kept. "_s + fileInTheWay);
+    QDir::setCurrent(previous);
 }

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 #include "tests/support/TestLibrary.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -69,9 +70,11 @@ TEST(SingleInstance, LockedLibraryWithNoOneListeningIsBlockedNotShared) {
     // The holder listens in another runtime folder, as a process of another session would.
     SingleInstance holder(library.path(), unreachable.path());
     ASSERT_EQ(holder.start(), SingleInstance::Role::Primary);
+    EXPECT_TRUE(holder.holdsLock());
     holder.listen();
     SingleInstance second(library.path(), runtime.path(), 200ms);
     EXPECT_EQ(second.start(), SingleInstance::Role::Blocked);
+    EXPECT_FALSE(second.holdsLock());
     EXPECT_FALSE(SingleInstance::blockedMessage().isEmpty());
 }
 
@@ -85,4 +88,16 @@ TEST(SingleInstance, AFolderThatCannotHoldTheLockLeavesTheLibraryToSayWhy) {
     QTemporaryDir runtime;
     SingleInstance instance(library.path(), runtime.path(), 200ms);
     EXPECT_EQ(instance.start(), SingleInstance::Role::Primary);
+    // Nothing may then clear temporary files away: another process could be writing one.
+    EXPECT_FALSE(instance.holdsLock());
+
+    // Without a library location there is nothing to lock, and no lock file lands in the working folder.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(runtime.path()));
+    SingleInstance nowhere(QString(), runtime.path(), 200ms);
+    EXPECT_EQ(nowhere.start(), SingleInstance::Role::Primary);
+    EXPECT_FALSE(nowhere.holdsLock());
+    EXPECT_EQ(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    QDir::setCurrent(previous);
 }
