@@ -8,6 +8,7 @@
 #include "platform/SymbolIcon.h"
 #include "platform/Typography.h"
 #include "ui/FilledPanel.h"
+#include "ui/WhenFinished.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,9 +99,10 @@ void FormatHelp::writeExample(const QString& path) {
     m_writing = true;
     m_saveExample->setEnabled(false);
     // Off the UI thread: a slow or stuck disk must not freeze the window.
-    QtConcurrent::run([path, bytes = ScriptFormat::example().toUtf8()] {
+    const auto write = [path, bytes = ScriptFormat::example().toUtf8()] {
         return FileSystem::replace(path, bytes);
-    }).then(this, [this](const Result<void>& written) {
+    };
+    whenFinished(QtConcurrent::run(write), this, [this](const Result<void>& written) {
         m_writing = false;
         m_saveExample->setEnabled(true);
         if (!written)

@@ -14,6 +14,7 @@
 #include "ui/ScriptFiles.h"
 #include "ui/TimerPane.h"
 #include "ui/TimerPanel.h"
+#include "ui/WhenFinished.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -198,8 +199,9 @@ void MainWindow::importFile(const QString& path) {
         return;
     m_store.pause();
     changePresentations([](Presentations& p) { p.importingFile = true; });
-    // The continuation is dropped if the window goes first.
-    ScriptFiles::read(path).then(this, [this](const Result<Recording>& read) { finishImport(read); });
+    // Dropped if the window goes first.
+    whenFinished(ScriptFiles::read(path), this,
+                 [this](const Result<Recording>& read) { finishImport(read); });
 }
 
 void MainWindow::finishImport(const Result<Recording>& read) {
@@ -235,7 +237,7 @@ void MainWindow::writeExport(const std::optional<QString>& path, const Recording
     if (!path)
         done({});
     else
-        ScriptFiles::exportTo(*path, recording).then(this, done);
+        whenFinished(ScriptFiles::exportTo(*path, recording), this, done);
 }
 
 void MainWindow::requestDelete() {
