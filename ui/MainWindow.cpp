@@ -6,6 +6,7 @@
 #include "platform/UndoStack.h"
 #include "platform/WindowAppearance.h"
 #include "ui/FormatHelp.h"
+#include "ui/LibraryPane.h"
 
 #include <QSplitter>
 #include <QTimer>
@@ -35,8 +36,13 @@ MainWindow::MainWindow(Store* store, Desktop desktop, QWidget* parent)
 void MainWindow::buildPanes() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    auto* library = new QWidget(m_splitter);
+    auto* library = new LibraryPane(*m_store, *m_desktop.preferences, *m_desktop.accessibility, m_splitter);
     library->setObjectName(u"libraryPane"_s);
+    connect(this, &MainWindow::scriptActionsChanged, library, [this, library] {
+        library->setWindowFlags({.hasScript = hasScript(), .modalOpen = m_presentations.modalOpen()});
+    });
+    connect(library, &LibraryPane::deleteRequested, this, &MainWindow::confirmDelete);
+    connect(library, &LibraryPane::formatHelpRequested, this, &MainWindow::showFormatHelp);
     library->setMinimumWidth(libraryMinimumWidth);
     auto* timer = new QWidget(m_splitter);
     timer->setObjectName(u"timerPanel"_s);

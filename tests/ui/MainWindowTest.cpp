@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 #include "library/Store.h"
+#include "platform/AccessibilitySettings.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
@@ -23,6 +24,7 @@ struct WindowFixture {
     TestLibrary library;
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     SystemColorScheme colorScheme;
+    AccessibilitySettings accessibility;
     UndoStack undo;
     FileDialogs fileDialogs;
     MessageBoxes messageBoxes;
@@ -32,8 +34,9 @@ struct WindowFixture {
     explicit WindowFixture(const QByteArray& libraryJson) {
         library.writeBytes(libraryJson);
         store = std::make_unique<Store>(library.path(), false);
-        window = std::make_unique<MainWindow>(store.get(), Desktop{preferences.get(), &colorScheme, nullptr,
-                                                                   &undo, &fileDialogs, &messageBoxes});
+        window =
+            std::make_unique<MainWindow>(store.get(), Desktop{preferences.get(), &colorScheme, &accessibility,
+                                                              &undo, &fileDialogs, &messageBoxes});
     }
 
     // Shows the window once the library has loaded, holding one two-section script.
@@ -150,4 +153,32 @@ TEST(MainWindow, ReturnInTheDeleteConfirmationKeepsTheScript) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->presentations().deleting; }));
     EXPECT_FALSE(f.store->saving());
     EXPECT_EQ(f.store->recordings().size(), 1);
+}
+
+TEST(MainWindow, TheLibraryPaneFollowsTheWindowAndOpensItsPresentations) {
+    WindowFixture f("[]");
+    f.showWithScript();
+    auto* pane = f.window->findChild<QWidget*>(u"libraryPane"_s);
+    ASSERT_NE(pane, nullptr);
+    const auto button = [pane](const QString& name) {
+        for (auto* button : pane->findChildren<QAbstractButton*>())
+            if (button->accessibleName() == name || button->text() == name)
+                return button;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    ASSERT_TRUE(button(u"Edit"_s) && button(u"Delete script"_s));
+    EXPECT_TRUE(button(u"Edit"_s)->isEnabled());
+
+    f.store->toggle();
+    button(u"Delete script"_s)->click();
+    EXPECT_FALSE(f.store->running()); // paused before the confirmation
+    ASSERT_NE(f.messageBoxes.current(), nullptr);
+    EXPECT_FALSE(button(u"Edit"_s)->isEnabled());
+    EXPECT_FALSE(button(u"New script"_s)->isEnabled());
+    f.messageBoxes.current()->reject();
+    EXPECT_TRUE(button(u"Edit"_s)->isEnabled());
+
+    button(u"Script format && prompt"_s)->click();
+    EXPECT_TRUE(f.window->presentations().showingFormat);
+    EXPECT_FALSE(button(u"Script format && prompt"_s)->isEnabled());
 }
