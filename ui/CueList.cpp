@@ -123,11 +123,8 @@ void CueList::remeasure() {
     const qsizetype anchor = m_heights.rowAt(value - inset);
     const int offset = anchor >= 0 ? value - inset - m_heights.top(anchor) : 0;
     m_measuredWidth = viewport()->width();
-    QList<int> estimates;
-    estimates.reserve(m_cues.size());
-    for (const Cue& cue : std::as_const(m_cues))
-        estimates.append(CueRowLayout::estimate(cue, m_fonts, m_measuredWidth));
-    m_heights.reset(std::move(estimates));
+    m_measured.clear();
+    m_heights.reset(CueRowLayout::estimates(m_cues, m_fonts, m_measuredWidth));
     m_heights.setCurrent(m_current, CueRowLayout::currentExtra(m_fonts));
     for (CueRow* row : std::as_const(m_rows))
         row->unbind();
@@ -139,8 +136,11 @@ void CueList::remeasure() {
 }
 
 void CueList::measure(qsizetype index) {
-    if (!m_heights.isMeasured(index))
-        m_heights.setMeasured(index, CueRowLayout(m_cues[index], index, m_fonts, m_measuredWidth).height());
+    if (m_heights.isMeasured(index))
+        return;
+    auto layout = std::make_shared<CueRowLayout>(m_cues[index], index, m_fonts, m_measuredWidth);
+    m_heights.setMeasured(index, layout->height());
+    m_measured.insert(index, std::move(layout));
 }
 
 // Measures the row and enough rows on either side to fill `above` and `below`.
@@ -333,9 +333,10 @@ void CueList::bindRows(qsizetype first, qsizetype last) {
         CueRow* row = kept.value(index);
         if (!row) {
             row = spare.isEmpty() ? newRow() : spare.takeFirst();
-            row->bind(index, m_cues[index],
-                      std::make_unique<CueRowLayout>(m_cues[index], index, m_fonts, m_measuredWidth),
-                      index == m_current);
+            std::shared_ptr<CueRowLayout> layout = m_measured.take(index);
+            if (!layout)
+                layout = std::make_shared<CueRowLayout>(m_cues[index], index, m_fonts, m_measuredWidth);
+            row->bind(index, m_cues[index], std::move(layout), index == m_current);
             row->setEnabled(m_rowsEnabled);
         }
         row->setGeometry(rowRect(index));
@@ -343,6 +344,7 @@ void CueList::bindRows(qsizetype first, qsizetype last) {
     for (CueRow* row : std::as_const(spare))
         if (row->index() >= 0)
             row->unbind();
+    m_measured.clear();
 }
 
 CueRow* CueList::newRow() {

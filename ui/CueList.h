@@ -5,8 +5,10 @@
 #include "ui/CueRowLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QList>
 #include <QUuid>
+#include <memory>
 #include <optional>
 
 class AccessibilitySettings;
@@ -68,6 +70,8 @@ private:
     CueRowLayout::Fonts m_fonts;
     int m_measuredWidth = 0;
     CueHeights m_heights;
+    // Layouts made while measuring, kept until the rows are given widgets so that none is made twice.
+    QHash<qsizetype, std::shared_ptr<CueRowLayout>> m_measured;
     QList<CueRow*> m_rows;
     QPropertyAnimation* m_scroll;
     UnavailableContent* m_empty;

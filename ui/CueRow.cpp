@@ -2,9 +2,12 @@
 
 #include "platform/AccessibilitySettings.h"
 #include "platform/Colors.h"
+#include "platform/Icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -19,7 +22,7 @@ CueRow::CueRow(const AccessibilitySettings& contrast, QWidget* parent)
     connect(&contrast, &AccessibilitySettings::increaseContrastChanged, this, [this] { update(); });
 }
 
-void CueRow::bind(qsizetype index, const Cue& cue, std::unique_ptr<CueRowLayout> layout, bool current) {
+void CueRow::bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowLayout> layout, bool current) {
     m_index = index;
     m_cue = cue;
     m_layout = std::move(layout);
@@ -68,5 +71,10 @@ void CueRow::paintEvent(QPaintEvent*) {
         painter.strokePath(ring, QPen(Colors::accent(colours), 2));
     }
     painter.setPen(primary);
-    m_layout->draw(painter, QPointF(0, 0), m_current);
+    // Making the tinted symbol costs more than drawing the whole row: make it once per colour.
+    if (m_current && m_symbolTint != primary) {
+        m_symbol = Icons::icon(u"arrow.right.circle.fill"_s, primary);
+        m_symbolTint = primary;
+    }
+    m_layout->draw(painter, QPointF(0, 0), m_current ? &m_symbol : nullptr);
 }

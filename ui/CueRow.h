@@ -4,6 +4,7 @@
 #include "ui/CueRowLayout.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <memory>
 
 class AccessibilitySettings;
@@ -16,7 +17,7 @@ public:
     CueRow(const AccessibilitySettings& contrast, QWidget* parent = nullptr);
 
     // Shows the section at `index`, drawn from `layout`.
-    void bind(qsizetype index, const Cue& cue, std::unique_ptr<CueRowLayout> layout, bool current);
+    void bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowLayout> layout, bool current);
     void setCurrent(bool current);
     // Leaves the row without a section, hidden, ready for reuse.
     void unbind();
@@ -34,6 +35,8 @@ private:
     const AccessibilitySettings& m_contrast;
     qsizetype m_index = -1;
     Cue m_cue;
-    std::unique_ptr<CueRowLayout> m_layout;
+    std::shared_ptr<const CueRowLayout> m_layout;
     bool m_current = false;
+    QIcon m_symbol; // drawn in m_symbolTint
+    QColor m_symbolTint;
 };

@@ -1,10 +1,10 @@
 #include "ui/CueRowLayout.h"
 
-#include "platform/Icons.h"
 #include "ui/ClockText.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -80,14 +80,21 @@ int CueRowLayout::currentExtra(const Fonts& fonts) {
     return int(std::ceil(QFontMetricsF(fonts.label).height())) + spacing;
 }
 
-int CueRowLayout::estimate(const Cue& cue, const Fonts& fonts, int width) {
+QList<int> CueRowLayout::estimates(const QList<Cue>& cues, const Fonts& fonts, int width) {
     const QFontMetricsF script(fonts.script);
     const qreal perLine = std::max<qreal>(1, contentWidthOf(width) / script.averageCharWidth());
-    qsizetype lines = 0;
-    for (const QStringView paragraph : QStringView(shownScript(cue)).split(u'\n'))
-        lines += std::max<qsizetype>(1, qsizetype(std::ceil(paragraph.size() / perLine)));
-    const int header = int(std::ceil(QFontMetricsF(fonts.header).height()));
-    return padding + header + spacing + int(lines * (script.height() + lineSpacing) - lineSpacing) + padding;
+    const qreal line = script.height() + lineSpacing;
+    const int fixed =
+        2 * padding + int(std::ceil(QFontMetricsF(fonts.header).height())) + spacing - lineSpacing;
+    QList<int> heights;
+    heights.reserve(cues.size());
+    for (const Cue& cue : cues) {
+        qsizetype lines = 0;
+        for (const QStringView paragraph : QStringView(shownScript(cue)).split(u'\n'))
+            lines += std::max<qsizetype>(1, qsizetype(std::ceil(paragraph.size() / perLine)));
+        heights.append(fixed + int(lines * line));
+    }
+    return heights;
 }
 
 QString CueRowLayout::shownScript(const Cue& cue) {
@@ -98,7 +105,7 @@ QString CueRowLayout::numberText(qsizetype index) {
     return QString::number(index + 1).rightJustified(2, u'0');
 }
 
-void CueRowLayout::draw(QPainter& painter, QPointF origin, bool current) const {
+void CueRowLayout::draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol) const {
     const QPointF content = origin + QPointF(padding, padding);
     const QFontMetricsF header(m_fonts.header);
     // The number, the title's first line and the clock share one baseline.
@@ -111,11 +118,10 @@ void CueRowLayout::draw(QPainter& painter, QPointF origin, bool current) const {
     drawClock(painter, QPointF(content.x() + m_contentWidth, baseline));
 
     qreal y = content.y() + m_headerHeight + spacing;
-    if (current) {
+    if (currentSymbol) {
         const QFontMetricsF label(m_fonts.label);
         const int iconSize = int(std::round(label.height()));
-        const QIcon icon = Icons::icon(u"arrow.right.circle.fill"_s, painter.pen().color());
-        icon.paint(&painter, QRect(int(content.x()), int(y), iconSize, iconSize));
+        currentSymbol->paint(&painter, QRect(int(content.x()), int(y), iconSize, iconSize));
         painter.setFont(m_fonts.label);
         painter.drawText(QPointF(content.x() + iconSize + 4, y + label.ascent()),
                          QCoreApplication::translate("CueRow", "Current section"));

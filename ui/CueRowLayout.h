@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <memory>
 
+class QIcon;
 class QPainter;
 
 // The texts of one row of the library's sections list laid out at a row width: the header (number, title,
@@ -30,11 +31,11 @@ public:
     int height() const { return m_height; }
     // What the current-section label adds to a row's height.
     static int currentExtra(const Fonts& fonts);
-    // A cheap guess at height() from the length of the texts, for rows not measured yet.
-    static int estimate(const Cue& cue, const Fonts& fonts, int width);
+    // A cheap guess at each row's height() from the length of its texts, for rows not measured yet.
+    static QList<int> estimates(const QList<Cue>& cues, const Fonts& fonts, int width);
 
-    // Draws the texts into a row of the layout's width at `origin`.
-    void draw(QPainter& painter, QPointF origin, bool current) const;
+    // Draws the texts into a row of the layout's width at `origin`; the current row's label with `symbol`.
+    void draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol) const;
 
     // The script text as shown: "No script text" when the section has none.
     static QString shownScript(const Cue& cue);
