@@ -89,9 +89,15 @@ QList<int> CueRowLayout::estimates(const QList<Cue>& cues, const Fonts& fonts, i
     QList<int> heights;
     heights.reserve(cues.size());
     for (const Cue& cue : cues) {
+        const QString text = shownScript(cue);
         qsizetype lines = 0;
-        for (const QStringView paragraph : QStringView(shownScript(cue)).split(u'\n'))
-            lines += std::max<qsizetype>(1, qsizetype(std::ceil(paragraph.size() / perLine)));
+        for (qsizetype start = 0; start <= text.size();) {
+            qsizetype end = text.indexOf(u'\n', start);
+            if (end < 0)
+                end = text.size();
+            lines += std::max<qsizetype>(1, qsizetype(std::ceil((end - start) / perLine)));
+            start = end + 1;
+        }
         heights.append(fixed + int(lines * line));
     }
     return heights;
