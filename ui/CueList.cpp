@@ -161,8 +161,12 @@ int CueList::centredValue(qsizetype index) {
     // Whatever ends up in view around the row, even where the list's end keeps it from the centre.
     measureAround(index, height, height);
     updateScrollRange();
-    const int centre = inset + m_heights.top(index) + m_heights.height(index) / 2;
-    return std::clamp(centre - height / 2, 0, verticalScrollBar()->maximum());
+    // A row taller than the list shows from its start, so that its title is in view.
+    const int rowHeight = m_heights.height(index);
+    const int target = rowHeight > height - 2 * inset
+                           ? m_heights.top(index)
+                           : inset + m_heights.top(index) + rowHeight / 2 - height / 2;
+    return std::clamp(target, 0, verticalScrollBar()->maximum());
 }
 
 void CueList::centreCurrent(bool animated) {

@@ -126,6 +126,19 @@ TEST(LibraryPane, TheCurrentSectionIsCentredAtOnceWithReduceMotionElseAnimated) 
     }
 }
 
+TEST(LibraryPane, ARowTallerThanTheListShowsFromItsTitle) {
+    PaneFixture f;
+    f.accessibility.setReduceMotion(true);
+    Recording script = longScript(20);
+    script.cues[10].script = u"Many words to say. "_s.repeated(200);
+    f.loadWith({script});
+    f.store().jump(10);
+    ASSERT_GT(f.list()->rowRect(10).height(), f.list()->viewport()->height());
+    EXPECT_EQ(f.list()->rowRect(10).top(), 18);
+    f.store().jump(11); // and an ordinary row is centred again
+    EXPECT_LE(std::abs(f.offCentre(11)), 1);
+}
+
 TEST(LibraryPane, TheTextSizeSliderStoresTheSizeAndKeepsTheCurrentRowCentred) {
     PaneFixture f;
     f.accessibility.setReduceMotion(true);
