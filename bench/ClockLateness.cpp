@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     QObject::connect(&store, &Store::loadingChanged, &app, [&] {
         if (store.loading())
             return;
-        panel.setWindowFlags({.hasScript = true, .modalOpen = false});
+        panel.setPaneState({.hasScript = true, .modalOpen = false});
         store.toggle();
         deadline = lastReading + double(seconds);
     });

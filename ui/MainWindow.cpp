@@ -11,6 +11,7 @@
 #include "ui/Editor.h"
 #include "ui/ErrorAlert.h"
 #include "ui/FormatHelp.h"
+#include "ui/LibraryPane.h"
 #include "ui/ScriptFiles.h"
 #include "ui/TimerPane.h"
 #include "ui/TimerPanel.h"
@@ -49,20 +50,35 @@ MainWindow::MainWindow(Store& store, const Services& services, QString libraryFo
 void MainWindow::buildPanes() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    auto* library = new QWidget(m_splitter);
+    auto* library = new LibraryPane(m_store, m_services.preferences, m_services.accessibility);
     library->setObjectName(u"libraryPane"_s);
     library->setMinimumWidth(libraryMinimumWidth);
+    followLibraryPane(library);
+    m_splitter->addWidget(library);
     auto* timer = new TimerPanel(m_store, m_services.preferences, m_services.accessibility);
     timer->setObjectName(u"timerPanel"_s);
-    connect(this, &MainWindow::windowFlagsChanged, timer,
-            [this, timer] { timer->setWindowFlags(windowFlags()); });
-    timer->setWindowFlags(windowFlags());
+    connect(this, &MainWindow::paneStateChanged, timer, [this, timer] { timer->setPaneState(paneState()); });
+    timer->setPaneState(paneState());
     m_splitter->addWidget(new TimerPane(timer));
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({libraryIdealWidth, defaultSize.width() - libraryIdealWidth});
     m_splitter->setMinimumSize(minimumContentSize);
     setCentralWidget(m_splitter);
+}
+
+void MainWindow::followLibraryPane(LibraryPane* library) {
+    connect(this, &MainWindow::paneStateChanged, library,
+            [this, library] { library->setPaneState(paneState()); });
+    library->setPaneState(paneState());
+    connect(library, &LibraryPane::newScriptRequested, this, &MainWindow::newScript);
+    connect(library, &LibraryPane::editRequested, this, &MainWindow::editScript);
+    connect(library, &LibraryPane::deleteRequested, this, &MainWindow::requestDelete);
+    connect(library, &LibraryPane::importRequested, this, &MainWindow::requestImport);
+    connect(library, &LibraryPane::exportRequested, this, &MainWindow::exportScript);
+    connect(library, &LibraryPane::formatHelpRequested, this, &MainWindow::showFormatHelp);
+    connect(library, &LibraryPane::recoveryRequested, this, &MainWindow::confirmRecovery);
+    connect(library, &LibraryPane::showLibraryFolderRequested, this, &MainWindow::showLibraryFolder);
 }
 
 void MainWindow::followStore() {
@@ -126,7 +142,7 @@ ScriptActions MainWindow::scriptActions() {
     return actions;
 }
 
-WindowFlags MainWindow::windowFlags() const {
+PaneState MainWindow::paneState() const {
     return {hasScript(), m_presentations.modalOpen()};
 }
 
@@ -145,9 +161,9 @@ void MainWindow::changePresentations(const std::function<void(Presentations&)>& 
 
 void MainWindow::publish() {
     Q_EMIT scriptActionsChanged();
-    if (const WindowFlags flags = windowFlags(); flags != m_flags) {
-        m_flags = flags;
-        Q_EMIT windowFlagsChanged();
+    if (const PaneState flags = paneState(); flags != m_paneState) {
+        m_paneState = flags;
+        Q_EMIT paneStateChanged();
     }
 }
 

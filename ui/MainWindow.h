@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Error.h"
+#include "ui/PaneState.h"
 #include "ui/Presentations.h"
 #include "ui/ScriptActions.h"
-#include "ui/WindowFlags.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +14,7 @@ class DropOverlay;
 class Editor;
 class ErrorAlert;
 class FileDialogs;
+class LibraryPane;
 class MessageBoxes;
 class Preferences;
 class QSplitter;
@@ -47,7 +48,7 @@ public:
     // The record for the menus, made from the state as it is now.
     ScriptActions scriptActions();
     // What the panes follow.
-    WindowFlags windowFlags() const;
+    PaneState paneState() const;
     WindowAppearance* appearance() const { return m_appearance; }
     QSplitter* splitter() const { return m_splitter; }
     DropOverlay* dropOverlay() const { return m_dropOverlay; }
@@ -76,7 +77,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Something the published record depends on changed: the menus should read it again.
     void scriptActionsChanged();
-    void windowFlagsChanged();
+    void paneStateChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,6 +89,7 @@ protected:
 
 private:
     void buildPanes();
+    void followLibraryPane(LibraryPane* library);
     void followStore();
     void startUp();
     void changePresentations(const std::function<void(Presentations&)>& change);
@@ -103,7 +105,7 @@ private:
     Services m_services;
     QString m_libraryFolder;
     Presentations m_presentations;
-    WindowFlags m_flags;
+    PaneState m_paneState;
     WindowAppearance* m_appearance;
     ErrorAlert* m_alert;
     QSplitter* m_splitter = nullptr;

@@ -158,10 +158,10 @@ void TimerPanel::follow() {
             [this](bool autoAdvance) { m_choice->setCurrent(autoAdvance ? 0 : 1); });
 }
 
-void TimerPanel::setWindowFlags(const WindowFlags& flags) {
-    if (flags == m_flags)
+void TimerPanel::setPaneState(const PaneState& flags) {
+    if (flags == m_paneState)
         return;
-    m_flags = flags;
+    m_paneState = flags;
     showButtons();
 }
 
@@ -199,13 +199,13 @@ void TimerPanel::showTime() {
 }
 
 void TimerPanel::showButtons() {
-    const bool hasScript = m_flags.hasScript;
+    const bool hasScript = m_paneState.hasScript;
     const bool hasNext = m_store.nextCue() != nullptr;
     m_previous->setEnabled(hasScript && m_store.index() > 0);
     m_startPause->setEnabled(hasScript);
     m_next->setEnabled(hasScript && hasNext);
     m_restart->setEnabled(hasScript);
-    m_choice->setEnabled(!m_flags.modalOpen);
+    m_choice->setEnabled(!m_paneState.modalOpen);
     m_space->setEnabled(hasScript);
     m_startPause->setText(m_store.actionLabel());
     const QString symbol = m_store.running()              ? u"pause.fill"_s

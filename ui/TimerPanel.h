@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/WindowFlags.h"
+#include "ui/PaneState.h"
 
 #include <QWidget>
 
@@ -27,8 +27,8 @@ public:
                QWidget* parent = nullptr);
 
     // What the window allows: the buttons need a script to act on, and nothing works while a sheet,
-    // dialog or file panel is open. (Hides QWidget's own setWindowFlags, which a pane never needs.)
-    void setWindowFlags(const WindowFlags& flags);
+    // dialog or file panel is open.
+    void setPaneState(const PaneState& flags);
 
 private:
     QLayout* buildHeader(const AccessibilitySettings& contrast);
@@ -41,7 +41,7 @@ private:
 
     Store& m_store;
     Preferences& m_preferences;
-    WindowFlags m_flags;
+    PaneState m_paneState;
     QLabel* m_state = nullptr;
     QLabel* m_title = nullptr;
     ClockDisplay* m_clock = nullptr;

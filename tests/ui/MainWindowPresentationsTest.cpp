@@ -39,12 +39,12 @@ TEST(MainWindowPresentations, EachPausesAndHidesTheFlagsUntilItCloses) {
         f.store->jump(1);
         f.store->toggle();
         ASSERT_TRUE(f.store->running());
-        QSignalSpy flagsChanged(f.window.get(), &MainWindow::windowFlagsChanged);
+        QSignalSpy flagsChanged(f.window.get(), &MainWindow::paneStateChanged);
 
         (f.window.get()->*opening.open)();
         EXPECT_FALSE(f.store->running());
         EXPECT_TRUE(f.window->presentations().modalOpen());
-        EXPECT_EQ(f.window->windowFlags(), (WindowFlags{false, true}));
+        EXPECT_EQ(f.window->paneState(), (PaneState{false, true}));
         EXPECT_EQ(flagsChanged.count(), 1);
         const ScriptActions actions = f.window->scriptActions();
         EXPECT_FALSE(actions.canEdit || actions.hasScript || actions.canPrevious || actions.canNext);
@@ -58,7 +58,7 @@ TEST(MainWindowPresentations, EachPausesAndHidesTheFlagsUntilItCloses) {
         f.closePresentation();
         EXPECT_FALSE(f.store->running()); // cancelling leaves it paused
         EXPECT_EQ(f.store->recordings().size(), 1);
-        EXPECT_EQ(f.window->windowFlags(), (WindowFlags{true, false}));
+        EXPECT_EQ(f.window->paneState(), (PaneState{true, false}));
         EXPECT_EQ(flagsChanged.count(), 2);
         EXPECT_TRUE(f.window->scriptActions().canPrevious);
     }
@@ -66,14 +66,14 @@ TEST(MainWindowPresentations, EachPausesAndHidesTheFlagsUntilItCloses) {
 
 TEST(MainWindowPresentations, FlagsChangeSignalFollowsTheValueOnly) {
     WindowFixture f("[]");
-    QSignalSpy flagsChanged(f.window.get(), &MainWindow::windowFlagsChanged);
+    QSignalSpy flagsChanged(f.window.get(), &MainWindow::paneStateChanged);
     QSignalSpy actionsChanged(f.window.get(), &MainWindow::scriptActionsChanged);
     f.window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
     EXPECT_EQ(flagsChanged.count(), 0); // an empty library: still no script
     awaitVoid(QFuture<void>(f.store->upsert(makeRecording(3))));
     EXPECT_EQ(flagsChanged.count(), 1);
-    EXPECT_TRUE(f.window->windowFlags().hasScript);
+    EXPECT_TRUE(f.window->paneState().hasScript);
 
     flagsChanged.clear();
     actionsChanged.clear();

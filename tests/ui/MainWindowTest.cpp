@@ -113,3 +113,31 @@ TEST(MainWindow, ReturnInTheDeleteConfirmationKeepsTheScript) {
     EXPECT_FALSE(f.store->saving());
     EXPECT_EQ(f.store->recordings().size(), 1);
 }
+
+TEST(MainWindow, TheLibraryPaneFollowsTheWindowAndOpensItsPresentations) {
+    WindowFixture f("[]");
+    f.showWithScript();
+    auto* pane = f.window->findChild<QWidget*>(u"libraryPane"_s);
+    ASSERT_NE(pane, nullptr);
+    const auto button = [pane](const QString& name) {
+        for (auto* button : pane->findChildren<QAbstractButton*>())
+            if (button->accessibleName() == name || button->text() == name)
+                return button;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    ASSERT_TRUE(button(u"Edit"_s) && button(u"Delete script"_s));
+    EXPECT_TRUE(button(u"Edit"_s)->isEnabled());
+
+    f.store->toggle();
+    button(u"Delete script"_s)->click();
+    EXPECT_FALSE(f.store->running()); // paused before the confirmation
+    ASSERT_NE(f.messageBoxes.current(), nullptr);
+    EXPECT_FALSE(button(u"Edit"_s)->isEnabled());
+    EXPECT_FALSE(button(u"New script"_s)->isEnabled());
+    f.messageBoxes.current()->reject();
+    EXPECT_TRUE(button(u"Edit"_s)->isEnabled());
+
+    button(u"Script format && prompt"_s)->click();
+    EXPECT_TRUE(f.window->presentations().showingFormat);
+    EXPECT_FALSE(button(u"Script format && prompt"_s)->isEnabled());
+}

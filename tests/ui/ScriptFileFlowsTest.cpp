@@ -146,7 +146,7 @@ TEST(ScriptFileFlows, EveryRefusedFileReachesTheAlertAndOpensNothing) {
         EXPECT_EQ(alertText(f), c.message.isEmpty() ? read.error().message : c.message);
         EXPECT_FALSE(f.window->presentations().importingFile);
         f.messageBoxes.current()->accept();
-        EXPECT_TRUE(f.window->windowFlags().hasScript);
+        EXPECT_TRUE(f.window->paneState().hasScript);
         EXPECT_EQ(f.library.readBytes(), before);
     }
 }

@@ -34,8 +34,8 @@ struct PanelHarness : StoreHarness {
         updateFlags();
     }
     void updateFlags(bool modalOpen = false) {
-        panel->setWindowFlags({.hasScript = !modalOpen && store->canEdit() && store->recording() != nullptr,
-                               .modalOpen = modalOpen});
+        panel->setPaneState({.hasScript = !modalOpen && store->canEdit() && store->recording() != nullptr,
+                             .modalOpen = modalOpen});
     }
     // Moves the clock to `seconds` and lets the Store tick once.
     void at(double seconds) {

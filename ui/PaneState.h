@@ -3,11 +3,11 @@
 // What the panes of the main window need to know about the window itself: whether a script can be acted
 // on, and whether one of its sheets, dialogs or file panels is open. The window hands a fresh copy to each
 // pane whenever either changes.
-struct WindowFlags {
+struct PaneState {
     // The library can be changed, nothing is open, and a script is selected.
     bool hasScript = false;
     // A sheet, dialog or file panel of the window is open, or a file is being read or written.
     bool modalOpen = false;
 
-    friend bool operator==(const WindowFlags&, const WindowFlags&) = default;
+    friend bool operator==(const PaneState&, const PaneState&) = default;
 };

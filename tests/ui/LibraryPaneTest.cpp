@@ -1,0 +1,223 @@
+#include "tests/ui/LibraryPaneTestSupport.h"
+
+#include "ui/CueRowLayout.h"
+#include "ui/FileButtons.h"
+#include "ui/TextSizeSlider.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(LibraryPane, SummaryCountsSectionsAndTotalsInMinutes) {
+    const struct {
+        QList<Recording> library;
+        QString summary;
+    } cases[] = {
+        {{}, u"0 sections · 0:00 total"_s},
+        {{scriptOf({10})}, u"1 sections · 0:10 total"_s}, // the word stays plural
+        {{scriptOf({3000, 600})}, u"2 sections · 60:00 total"_s},
+        {{scriptOf({59, 1})}, u"2 sections · 1:00 total"_s},
+    };
+    for (const auto& c : cases) {
+        PaneFixture f;
+        f.loadWith(c.library);
+        EXPECT_TRUE(f.shows(c.summary)) << c.summary.toStdString();
+    }
+}
+
+TEST(LibraryPane, ChoosingAScriptSelectsItAndListsItsSections) {
+    PaneFixture f;
+    const Recording first = makeRecording(2, 10, u"First"_s);
+    const Recording second = makeRecording(5, 20, u"Second <b>bold</b>"_s);
+    f.loadWith({first, second});
+    auto* chooser = f.control<QComboBox>(u"Saved script"_s);
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->count(), 2);
+    EXPECT_EQ(chooser->currentText(), u"First"_s);
+    EXPECT_EQ(f.list()->boundRows().size(), 2);
+
+    QTest::keyClick(chooser, Qt::Key_Down);
+    EXPECT_EQ(f.store().selected(), second.id);
+    EXPECT_EQ(chooser->itemText(1), second.title);
+    EXPECT_TRUE(f.shows(u"5 sections · 1:40 total"_s));
+    ASSERT_NE(f.row(4), nullptr);
+    EXPECT_EQ(spokenName(f.row(4)), u"Section 5, 20 seconds. Say line 5"_s);
+
+    // A selection made elsewhere shows in the chooser without choosing again.
+    f.store().choose(first.id);
+    EXPECT_EQ(chooser->currentIndex(), 0);
+}
+
+TEST(LibraryPane, RowsAreNumberedAndLabelledForScreenReaders) {
+    for (const auto& [index, number] : {std::pair{0, "01"}, {8, "09"}, {9, "10"}, {99, "100"}, {999, "1000"}})
+        EXPECT_EQ(CueRowLayout::numberText(index), QString::fromLatin1(number));
+
+    PaneFixture f;
+    Recording script = makeRecording(3);
+    script.cues[1].script.clear();
+    f.loadWith({script});
+    CueRow* current = f.row(0);
+    CueRow* silent = f.row(1);
+    ASSERT_TRUE(current && silent);
+    EXPECT_EQ(spokenName(current), u"Current section. Section 1, 10 seconds. Say line 1"_s);
+    EXPECT_EQ(spokenName(silent), u"Section 2, 10 seconds. "_s);
+    EXPECT_EQ(CueRowLayout::shownScript(script.cues[1]), u"No script text"_s);
+    EXPECT_EQ(current->accessibleDescription(), u"Cue this section and pause playback"_s);
+    // The current row is taller by its "Current section" label.
+    EXPECT_GT(f.list()->rowRect(0).height(), f.list()->rowRect(2).height());
+}
+
+TEST(LibraryPane, PressingARowCuesItsSectionAndPauses) {
+    PaneFixture f;
+    f.loadWith({makeRecording(4)});
+    f.store().toggle();
+    ASSERT_TRUE(f.store().running());
+    CueRow* third = f.row(2);
+    ASSERT_NE(third, nullptr);
+    QTest::mouseClick(third, Qt::LeftButton);
+    EXPECT_EQ(f.store().index(), 2);
+    EXPECT_FALSE(f.store().running());
+    EXPECT_TRUE(spokenName(f.row(2)).startsWith(u"Current section. Section 3"_s));
+    EXPECT_FALSE(spokenName(f.row(0)).startsWith(u"Current section. "_s));
+    // The keyboard reaches the rows too: Down moves focus, Space cues.
+    f.row(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.row(2), Qt::Key_Down);
+    ASSERT_TRUE(f.row(3)->hasFocus());
+    QTest::keyClick(f.row(3), Qt::Key_Space);
+    EXPECT_EQ(f.store().index(), 3);
+}
+
+TEST(LibraryPane, ALongScriptBuildsOnlyTheRowsInView) {
+    PaneFixture f;
+    f.loadWith({longScript(1000)});
+    const qsizetype built = f.list()->boundRows().size();
+    EXPECT_GT(built, 1);
+    EXPECT_LT(built, 20);
+    // The last section is reachable and its row is made when it comes into view.
+    f.accessibility.setReduceMotion(true);
+    f.store().jump(999);
+    ASSERT_NE(f.row(999), nullptr);
+    EXPECT_EQ(spokenName(f.row(999)), u"Current section. Section 1000, 10 seconds. Say line 1000"_s);
+    EXPECT_LT(f.list()->boundRows().size(), 20);
+    QScrollBar* bar = f.list()->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum()); // the last row cannot be centred: the list ends there
+    EXPECT_GE(f.list()->viewport()->height(), f.list()->rowRect(999).bottom());
+}
+
+TEST(LibraryPane, TheCurrentSectionIsCentredAtOnceWithReduceMotionElseAnimated) {
+    for (const bool reduce : {true, false}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "animated");
+        PaneFixture f;
+        f.accessibility.setReduceMotion(reduce);
+        f.loadWith({longScript(200)});
+        f.store().jump(120);
+        if (reduce) {
+            EXPECT_LE(std::abs(f.offCentre(120)), 1);
+        } else {
+            EXPECT_GT(std::abs(f.offCentre(120)), 100); // on its way
+            EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(f.offCentre(120)) <= 1; }, 3000))
+                << f.offCentre(120);
+        }
+        ASSERT_NE(f.row(120), nullptr);
+        EXPECT_TRUE(f.row(120)->isVisible());
+    }
+}
+
+TEST(LibraryPane, ARowTallerThanTheListShowsFromItsTitle) {
+    PaneFixture f;
+    f.accessibility.setReduceMotion(true);
+    Recording script = longScript(20);
+    script.cues[10].script = u"Many words to say. "_s.repeated(200);
+    f.loadWith({script});
+    f.store().jump(10);
+    ASSERT_GT(f.list()->rowRect(10).height(), f.list()->viewport()->height());
+    EXPECT_EQ(f.list()->rowRect(10).top(), 18);
+    f.store().jump(11); // and an ordinary row is centred again
+    EXPECT_LE(std::abs(f.offCentre(11)), 1);
+}
+
+TEST(LibraryPane, TheTextSizeSliderStoresTheSizeAndKeepsTheCurrentRowCentred) {
+    PaneFixture f;
+    f.accessibility.setReduceMotion(true);
+    f.loadWith({longScript(300)});
+    f.store().jump(150);
+    ASSERT_LE(std::abs(f.offCentre(150)), 1);
+    const int before = f.list()->rowRect(150).height();
+
+    auto* slider = f.control<TextSizeSlider>(u"Script text size"_s);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 25);
+    EXPECT_TRUE(f.shows(u"25 pt"_s));
+    for (int step = 0; step < 15; ++step)
+        QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(f.preferences->scriptTextSize(), 40);
+    EXPECT_TRUE(f.shows(u"40 pt"_s));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value), u"40 points"_s);
+    EXPECT_GT(f.list()->rowRect(150).height(), before);
+    EXPECT_LE(std::abs(f.offCentre(150)), 1);
+    QTest::keyClick(slider, Qt::Key_Right); // the range ends at 40
+    EXPECT_EQ(f.preferences->scriptTextSize(), 40);
+
+    // A size stored elsewhere (the settings window) moves the slider and the list alike.
+    f.preferences->setScriptTextSize(18.7);
+    EXPECT_EQ(slider->value(), 18);
+    EXPECT_TRUE(f.shows(u"18 pt"_s));
+    EXPECT_LE(std::abs(f.offCentre(150)), 1);
+}
+
+TEST(LibraryPane, FileButtonsTakeOneRowOnlyWhenItFits) {
+    PaneFixture f(1000);
+    FileButtons* buttons = f.pane->fileButtons();
+    EXPECT_EQ(buttons->arrangement(), FileButtons::Arrangement::OneRow);
+    EXPECT_EQ(buttons->formatButton()->y(), buttons->importButton()->y());
+    EXPECT_GT(buttons->exportButton()->x(), buttons->formatButton()->x());
+
+    f.pane->resize(400, 800);
+    QTRY_COMPARE(buttons->arrangement(), FileButtons::Arrangement::TwoRows);
+    EXPECT_EQ(buttons->exportButton()->y(), buttons->importButton()->y());
+    EXPECT_GT(buttons->formatButton()->y(), buttons->importButton()->geometry().bottom());
+    EXPECT_LE(buttons->exportButton()->geometry().right(), buttons->width());
+    EXPECT_GE(buttons->height(), buttons->formatButton()->geometry().bottom());
+}
+
+TEST(LibraryPane, ButtonsThatOpenSomethingAskTheWindow) {
+    const struct {
+        QString button;
+        void (LibraryPane::*signal)();
+    } cases[] = {
+        {u"New script"_s, &LibraryPane::newScriptRequested},
+        {u"Edit"_s, &LibraryPane::editRequested},
+        {u"Delete script"_s, &LibraryPane::deleteRequested},
+        {u"Import Markdown…"_s, &LibraryPane::importRequested},
+        {u"Script format & prompt"_s, &LibraryPane::formatHelpRequested},
+        {u"Export…"_s, &LibraryPane::exportRequested},
+    };
+    PaneFixture f;
+    f.loadWith({makeRecording(2)});
+    for (const auto& c : cases) {
+        QSignalSpy spy(f.pane.get(), c.signal);
+        auto* button = f.control<QAbstractButton>(c.button);
+        ASSERT_NE(button, nullptr) << c.button.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(spy.count(), 1) << c.button.toStdString();
+    }
+    EXPECT_EQ(f.control(u"Delete script"_s)->toolTip(), u"Delete script"_s);
+    EXPECT_EQ(f.control(u"New script"_s)->toolTip(), u"New script"_s);
+}
+
+TEST(LibraryPane, TheBannerAsksForRecoveryAndForTheFolder) {
+    PaneFixture f;
+    f.harness.library.writeBytes("{ not json");
+    awaitVoid(f.store().load());
+    QSignalSpy recovery(f.pane.get(), &LibraryPane::recoveryRequested);
+    QSignalSpy folder(f.pane.get(), &LibraryPane::showLibraryFolderRequested);
+    QTest::mouseClick(f.control<QAbstractButton>(u"Back up original and start a new library…"_s),
+                      Qt::LeftButton);
+    QTest::mouseClick(f.control<QAbstractButton>(u"Show library folder"_s), Qt::LeftButton);
+    EXPECT_EQ(recovery.count(), 1);
+    EXPECT_EQ(folder.count(), 1);
+    EXPECT_TRUE(f.store().needsRecovery()); // the window confirms before anything is replaced
+}

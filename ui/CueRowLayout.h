@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Recording.h"
+
+#include <QFont>
+#include <QTextLayout>
+#include <memory>
+
+class QIcon;
+class QPainter;
+
+// The texts of one row of the library's sections list laid out at a row width: the header (number, title,
+// clock), room for the current-section label, and the script text. Measuring a row and drawing it use the
+// same layout, so what is measured is what is drawn.
+class CueRowLayout {
+public:
+    struct Fonts {
+        QFont header; // number and clock
+        QFont title;
+        QFont label; // "Current section"
+        QFont script;
+    };
+    static constexpr int padding = 18;
+    static constexpr int spacing = 10;
+    static constexpr int lineSpacing = 6;
+    static constexpr int headerGap = 8;
+
+    CueRowLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width);
+
+    // The row's height without the current-section label.
+    int height() const { return m_height; }
+    // What the current-section label adds to a row's height.
+    static int currentExtra(const Fonts& fonts);
+    // A cheap guess at each row's height() from the length of its texts, for rows not measured yet.
+    static QList<int> estimates(const QList<Cue>& cues, const Fonts& fonts, int width);
+
+    // Draws the texts into a row of the layout's width at `origin`; the current row's label with `symbol`.
+    void draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol) const;
+
+    // The script text as shown: "No script text" when the section has none.
+    static QString shownScript(const Cue& cue);
+    static QString numberText(qsizetype index);
+
+private:
+    void drawClock(QPainter& painter, QPointF baselineRight) const;
+
+    Fonts m_fonts;
+    QString m_number;
+    QString m_clock;
+    qreal m_clockWidth = 0;
+    int m_contentWidth = 0;
+    std::unique_ptr<QTextLayout> m_title;
+    std::unique_ptr<QTextLayout> m_script;
+    int m_headerHeight = 0;
+    int m_height = 0;
+};
