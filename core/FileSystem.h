@@ -33,4 +33,11 @@ Result<void> makeFolder(const QString& folder);
 // On any failure the old file is left as it was and no temporary file remains.
 Result<void> replace(const QString& path, const QByteArray& bytes);
 
+// Adds `bytes` at the end of `path` (created when missing) and syncs them to the disk before returning.
+// A write that falls short is cut off again, so the file never keeps half of `bytes`.
+Result<void> append(const QString& path, const QByteArray& bytes);
+
+// Keeps the first `size` bytes of the file at `path` and syncs it.
+Result<void> truncate(const QString& path, qint64 size);
+
 } // namespace FileSystem
