@@ -2,6 +2,8 @@
 
 #include "library/Store.h"
 
+#include <algorithm>
+
 TakeRecorder::TakeRecorder(Store& store, std::function<double()> now, std::function<QDateTime()> wallClock,
                            QObject* parent)
     : QObject(parent), m_store(store), m_now(std::move(now)), m_wallClock(std::move(wallClock)),
@@ -39,13 +41,14 @@ void TakeRecorder::observe() {
 }
 
 std::optional<TakeEnd> TakeRecorder::libraryEnd() const {
+    const QList<Recording> recordings = m_store.recordings();
+    const auto stored = std::ranges::find(recordings, m_script.id, &Recording::id);
+    if (stored == recordings.end())
+        return TakeEnd::Deleted;
+    if (!(*stored == m_script))
+        return TakeEnd::Edited;
     if (m_store.selected() != m_script.id)
         return TakeEnd::OtherScript;
-    const Recording* recording = m_store.recording();
-    if (!recording)
-        return TakeEnd::Deleted;
-    if (!(*recording == m_script))
-        return TakeEnd::Edited;
     return std::nullopt;
 }
 
