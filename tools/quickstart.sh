@@ -25,6 +25,8 @@ packages=(
 )
 if [ "$mode" = run ]; then
     packages+=(qt6-wayland fonts-dejavu-core)
+else
+    packages+=(ffmpeg) # the chapter tests read the files with it
 fi
 
 missing=()
