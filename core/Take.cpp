@@ -1,5 +1,10 @@
 #include "core/Take.h"
 
+#include "core/ScriptLimits.h"
+
+#include <algorithm>
+#include <cmath>
+
 double Take::pausedSeconds() const {
     double sum = 0;
     for (const TakeEntry& entry : entries)
@@ -20,6 +25,18 @@ double Take::playedSeconds(int section) const {
         if (entry.section == section)
             sum += entry.playedSeconds();
     return sum;
+}
+
+Recording withTimingsOf(const Take& take, Recording script) {
+    for (int i = 0; i < take.sections.size(); ++i) {
+        const bool entered =
+            std::ranges::any_of(take.entries, [i](const TakeEntry& e) { return e.section == i; });
+        const auto cue = std::ranges::find(script.cues, take.sections.at(i).id, &Cue::id);
+        if (entered && cue != script.cues.end())
+            cue->seconds =
+                std::clamp<qint64>(std::llround(take.playedSeconds(i)), 1, ScriptLimits::maxSectionSeconds);
+    }
+    return script;
 }
 
 bool operator==(const TakeSection& a, const TakeSection& b) {

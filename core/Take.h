@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Recording.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -47,6 +49,10 @@ struct Take {
     // The played time of section `section`, over all its stays.
     double playedSeconds(int section) const;
 };
+
+// `script` with each section the take played lasting as long as it really did, in whole seconds within a
+// section's limits (1 to 3,600); sections the take never entered keep their planned length.
+Recording withTimingsOf(const Take& take, Recording script);
 
 bool operator==(const TakeSection& a, const TakeSection& b);
 bool operator==(const TakeEntry& a, const TakeEntry& b);

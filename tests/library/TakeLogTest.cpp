@@ -1,12 +1,15 @@
 #include "library/TakeLog.h"
 #include "core/TakeJson.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TakeSamples.h"
 #include "tests/support/TestLibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,4 +130,23 @@ TEST(TakeLog, SetsAnUnreadableFileAside) {
     EXPECT_TRUE(history.notice->contains(backup.fileName()));
     ASSERT_TRUE(await(l.log.append(numbered(2))));
     EXPECT_EQ(l.load().takes, QList<Take>{numbered(2)});
+}
+
+// A full disk stops the write short: the half line is cut off again, so the earlier takes stay whole.
+TEST(TakeLog, AShortAppendLeavesTheFileAsItWas) {
+    Logged l;
+    const QByteArray before = TakeJson::encode(numbered(1)) + '\n';
+    l.write(before);
+    const int status = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(before.size() + 100), rlim_t(before.size() + 100)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TakeLog log(l.log.path());
+        auto future = log.append(numbered(2));
+        future.waitForFinished(); // a dedicated worker, not a queued pool job: safe to block on
+        const Result<void> result = future.result();
+        return !result && result.error().message.startsWith(u"Could not write \u201c"_s) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(l.bytes(), before);
 }
