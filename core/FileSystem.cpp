@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -45,6 +46,22 @@ void syncFolder(const QString& folder) {
 #else
     Q_UNUSED(folder);
 #endif
+}
+
+// The file's data reaches the disk before the caller reports it kept.
+bool syncFile(QFile& file) {
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
+Result<void> syncOrFail(QFile& file, const QString& path) {
+    if (!syncFile(file))
+        return std::unexpected(
+            fileError(u"write", path, reason(std::error_code(errno, std::generic_category()))));
+    return {};
 }
 
 } // namespace
@@ -129,6 +146,35 @@ Result<void> rename(const QString& from, const QString& to) {
         return std::unexpected(fileError(u"rename", from, file.errorString()));
     syncFolder(QFileInfo(to).absolutePath());
     return {};
+}
+
+Result<void> append(const QString& path, const QByteArray& bytes) {
+    const bool created = !exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return std::unexpected(fileError(u"write", path, file.errorString()));
+    const qint64 before = file.size();
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        const QString reason =
+            written < 0 ? file.errorString()
+                        : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
+                              bytes.size());
+        file.resize(before);
+        return std::unexpected(fileError(u"write", path, reason));
+    }
+    if (auto synced = syncOrFail(file, path); !synced)
+        return synced;
+    if (created)
+        syncFolder(QFileInfo(path).absolutePath());
+    return {};
+}
+
+Result<void> truncate(const QString& path, qint64 size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !file.resize(size))
+        return std::unexpected(fileError(u"write", path, file.errorString()));
+    return syncOrFail(file, path);
 }
 
 } // namespace FileSystem

@@ -40,4 +40,11 @@ Result<void> replace(const QString& path, const QByteArray& bytes);
 // Gives the file at `from` the name `to`, never replacing anything already there, and syncs the folder.
 Result<void> rename(const QString& from, const QString& to);
 
+// Adds `bytes` at the end of `path` (created when missing) and syncs them to the disk before returning.
+// A write that falls short is cut off again, so the file never keeps half of `bytes`.
+Result<void> append(const QString& path, const QByteArray& bytes);
+
+// Keeps the first `size` bytes of the file at `path` and syncs it.
+Result<void> truncate(const QString& path, qint64 size);
+
 } // namespace FileSystem

@@ -31,6 +31,7 @@ else
     packages+=(desktop-file-utils appstream lintian dpkg-dev)
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
+    packages+=(ffmpeg) # the chapter tests read the files with it
 fi
 
 missing=()

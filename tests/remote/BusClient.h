@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QTest>
@@ -46,7 +47,11 @@ public:
     }
     QVariantMap metadata() { return property(QStringLiteral("Metadata")).toMap(); }
     // Every signal sent before this has arrived once it returns.
-    void sync() { property(QStringLiteral("PlaybackStatus")); }
+    void sync() {
+        property(QStringLiteral("PlaybackStatus"));
+        // The answer is taken as soon as it arrives; signals that came before it still wait in the queue.
+        QCoreApplication::sendPostedEvents();
+    }
 
     // A nested a{sv} arrives as a QDBusArgument.
     static QVariant plain(const QVariant& value) {

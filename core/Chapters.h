@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/Recording.h"
+#include "core/Take.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A stretch of a video or an episode, in seconds from its start.
+struct Chapter {
+    double start = 0;
+    double end = 0;
+    QString title;
+};
+
+// Chapter lists from a take or from a script's plan, and the chapter files that players and sites read.
+namespace Chapters {
+
+// One chapter per stay in a section, starting where the section was entered. Pauses are left out of the
+// times unless `keepPauses`: the recording is usually paused along with the script.
+QList<Chapter> fromTake(const Take& take, bool keepPauses = false);
+// One chapter per section, at its planned times.
+QList<Chapter> fromRecording(const Recording& recording);
+
+// "m:ss Title" lines ("h:mm:ss" from an hour on) for a video description; the first at 0:00.
+QString youtube(const QList<Chapter>& chapters);
+// Sentences about what keeps the site from showing these chapters: fewer than 3, or one under 10 seconds.
+QStringList youtubeWarnings(const QList<Chapter>& chapters);
+// A WebVTT file of chapter cues.
+QString webVtt(const QList<Chapter>& chapters);
+// An FFmpeg metadata file with millisecond chapters, titled `title`.
+QString ffmetadata(const QList<Chapter>& chapters, const QString& title);
+// Podcasting 2.0 JSON chapters (version 1.2.0).
+QByteArray podcastJson(const QList<Chapter>& chapters);
+
+// Writes a chapters file in one step; an old file stays whole on any failure.
+Result<void> save(const QString& path, const QByteArray& bytes);
+
+} // namespace Chapters

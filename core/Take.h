@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Recording.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+// How the time in one section came to an end.
+enum class TakeExit { AutoAdvance, Next, Jump, EndOfTake };
+
+// Why a take ended.
+enum class TakeEnd { Completed, Restarted, OtherScript, Edited, Deleted, Quit };
+
+// A section as the script planned it when the take began.
+struct TakeSection {
+    QUuid id;
+    QString title;
+    qint64 plannedSeconds = 0;
+};
+
+// One stay in a section. Times are seconds on the monotonic clock, counted from the take's start.
+struct TakeEntry {
+    int section = 0; // position in Take::sections
+    double enteredAt = 0;
+    double pausedSeconds = 0;  // stopped or paused while here
+    double waitingSeconds = 0; // held at zero, waiting for Next
+    double leftAt = 0;
+    TakeExit exit = TakeExit::EndOfTake;
+
+    // The time the section was really played: its whole stay without the pauses.
+    double playedSeconds() const { return leftAt - enteredAt - pausedSeconds; }
+};
+
+// One run of a script from a cued section until it completes or is interrupted.
+struct Take {
+    QUuid id;
+    QDateTime startedAt; // wall clock, UTC
+    QUuid scriptId;
+    QString scriptTitle;
+    QList<TakeSection> sections;
+    QList<TakeEntry> entries; // in the order they happened
+    TakeEnd end = TakeEnd::Quit;
+
+    double duration() const { return entries.isEmpty() ? 0 : entries.last().leftAt; }
+    double pausedSeconds() const;
+    qint64 plannedSeconds() const;
+    // The played time of section `section`, over all its stays.
+    double playedSeconds(int section) const;
+};
+
+// `script` with each section the take played lasting as long as it really did, in whole seconds within a
+// section's limits (1 to 3,600); sections the take never entered keep their planned length.
+Recording withTimingsOf(const Take& take, Recording script);
+
+bool operator==(const TakeSection& a, const TakeSection& b);
+bool operator==(const TakeEntry& a, const TakeEntry& b);
+bool operator==(const Take& a, const Take& b);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Take.h"
+
+#include <QString>
+
+// A take of three sections over more than an hour, with a pause in the second, and titles holding the
+// characters each chapter format must escape.
+inline Take longTake() {
+    using namespace Qt::Literals::StringLiterals;
+    Take take;
+    take.id = QUuid::fromString(u"6F1D2C3B-0000-4000-8000-000000000001"_s);
+    take.startedAt = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9, 250), Qt::UTC);
+    take.scriptId = QUuid::fromString(u"6F1D2C3B-0000-4000-8000-000000000002"_s);
+    take.scriptTitle = u"Launch = day; #2"_s;
+    take.sections = {
+        {QUuid::fromString(u"6F1D2C3B-0000-4000-8000-000000000003"_s), u"Intro: <b> & \"c\" --> d"_s, 600},
+        {QUuid::fromString(u"6F1D2C3B-0000-4000-8000-000000000004"_s),
+         u"\u00dcber = Stra\u00dfe; #1 \\ back"_s, 3000},
+        {QUuid::fromString(u"6F1D2C3B-0000-4000-8000-000000000005"_s), u"\u65e5\u672c\u8a9e\nsecond line"_s,
+         900},
+    };
+    take.entries = {
+        {0, 0, 0, 0, 605.25, TakeExit::Next},
+        {1, 605.25, 30, 0, 3665.5, TakeExit::AutoAdvance},
+        {2, 3665.5, 0, 0, 4600, TakeExit::AutoAdvance},
+    };
+    take.end = TakeEnd::Completed;
+    return take;
+}
