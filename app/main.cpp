@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/PacewellApp.h"
+#include "app/Translations.h"
 #include "library/LibraryStorage.h"
 #include "platform/BuildInfo.h"
 #include "platform/Icons.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     // trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // Before the command line, so that --help speaks the user's language too.
+    const Translations translations;
     QApplication::setApplicationName(u"Pacewell"_s);
     QApplication::setApplicationVersion(BuildInfo::version.toString());
     CommandLine::process(app);

@@ -1,5 +1,6 @@
 #include "core/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,14 +25,18 @@ QString reason(const std::error_code& code) {
     return QString::fromLocal8Bit(code.message());
 }
 
-Error failure(QStringView verb, const QString& path, QString reason) {
+Error failure(const char* sentence, const QString& path, QString reason) {
     while (reason.endsWith(u'.'))
         reason.chop(1);
-    return {u"Could not "_s + verb + u" \u201c"_s + QDir::toNativeSeparators(path) + u"\u201d: "_s + reason +
-            u"."_s};
+    return {QCoreApplication::translate("FileSystem", sentence).arg(QDir::toNativeSeparators(path), reason)};
 }
 
 namespace {
+
+constexpr const char* cannotRead = QT_TRANSLATE_NOOP("FileSystem", "Could not read “%1”: %2.");
+constexpr const char* cannotWrite = QT_TRANSLATE_NOOP("FileSystem", "Could not write “%1”: %2.");
+constexpr const char* cannotMakeFolder =
+    QT_TRANSLATE_NOOP("FileSystem", "Could not create the folder “%1”: %2.");
 
 // Without this, a power cut right after the rename can bring back the old directory entry. Best effort:
 // once the rename is done the new file is in place, and some file systems refuse to sync a folder.
@@ -63,10 +68,11 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
     std::error_code code;
     const auto status = std::filesystem::status(native, code);
     if (code)
-        return std::unexpected(failure(u"read", path, reason(code)));
+        return std::unexpected(failure(cannotRead, path, reason(code)));
     // Opening a FIFO would block forever; a folder or a device is no file to read either.
     if (status.type() != std::filesystem::file_type::regular)
-        return std::unexpected(failure(u"read", path, u"it is not a regular file"_s));
+        return std::unexpected(
+            failure(cannotRead, path, QCoreApplication::translate("FileSystem", "it is not a regular file")));
     const bool limited = limit >= 0;
     // The size is checked before reading and again on what was read, in case the file grew meanwhile.
     if (const auto size = std::filesystem::file_size(native, code);
@@ -74,10 +80,10 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
         return std::unexpected(tooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(failure(u"read", path, file.errorString()));
+        return std::unexpected(failure(cannotRead, path, file.errorString()));
     QByteArray bytes = limited ? file.read(limit + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::unexpected(failure(u"read", path, file.errorString()));
+        return std::unexpected(failure(cannotRead, path, file.errorString()));
     if (limited && bytes.size() > limit)
         return std::unexpected(tooLarge);
     return bytes;
@@ -87,7 +93,7 @@ Result<void> makeFolder(const QString& folder) {
     std::error_code code;
     std::filesystem::create_directories(nativePath(folder), code);
     if (code)
-        return std::unexpected(failure(u"create the folder", folder, reason(code)));
+        return std::unexpected(failure(cannotMakeFolder, folder, reason(code)));
     return {};
 }
 
@@ -96,19 +102,21 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s result:
     // QSaveFile would otherwise commit the truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return std::unexpected(failure(u"write", path, file.errorString()));
+        return std::unexpected(failure(cannotWrite, path, file.errorString()));
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         const QString reason =
             written < 0 || file.error() != QFileDevice::NoError
                 ? file.errorString()
-                : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
-                      bytes.size());
+                : QCoreApplication::translate("FileSystem",
+                                              "only %1 of %2 bytes could be written; the disk may be full")
+                      .arg(written)
+                      .arg(bytes.size());
         file.cancelWriting();
-        return std::unexpected(failure(u"write", path, reason));
+        return std::unexpected(failure(cannotWrite, path, reason));
     }
     if (!file.commit())
-        return std::unexpected(failure(u"write", path, file.errorString()));
+        return std::unexpected(failure(cannotWrite, path, file.errorString()));
     syncFolder(QFileInfo(path).absolutePath());
     return {};
 }

@@ -69,8 +69,8 @@ QFuture<void> LibraryModel::load() {
             show(std::move(*loaded), first);
         } else {
             update(m_needsRecovery, true, &LibraryModel::needsRecoveryChanged);
-            setError(u"Could not read saved scripts. Your original file has been kept. "_s +
-                     loaded.error().message);
+            setError(tr("Could not read saved scripts. Your original file has been kept. %1")
+                         .arg(loaded.error().message));
         }
         update(m_loading, false, &LibraryModel::loadingChanged);
     });
@@ -85,13 +85,13 @@ QFuture<void> LibraryModel::recover() {
             show({Recording::example()}, Recording::example().id);
             update(m_needsRecovery, false, &LibraryModel::needsRecoveryChanged);
             update(m_notice,
-                   std::optional<QString>(u"A new library is ready. Your original file is preserved at "_s +
-                                          *backup + u"."_s),
+                   std::optional<QString>(
+                       tr("A new library is ready. Your original file is preserved at %1.").arg(*backup)),
                    &LibraryModel::noticeChanged);
             setError(std::nullopt);
         } else {
-            setError(u"Recovery failed. The original library has not been discarded. "_s +
-                     backup.error().message);
+            setError(tr("Recovery failed. The original library has not been discarded. %1")
+                         .arg(backup.error().message));
         }
         setSaving(false);
     });
@@ -127,14 +127,14 @@ QFuture<void> LibraryModel::deleteScript(UndoManager* undoManager) {
         if (done)
             registerRestore(kept, position, undoManager);
         else
-            setError(u"Could not delete the script. "_s + done.error().message);
+            setError(tr("Could not delete the script. %1").arg(done.error().message));
     });
 }
 
 QFuture<Result<void>> LibraryModel::commit(QList<Recording> list, std::optional<QUuid> selection) {
     if (!canEdit())
-        return readyFailure(Error{u"Wait for the library to finish loading or saving. "_s
-                                  u"Recover an unreadable library before editing."_s});
+        return readyFailure(Error{tr("Wait for the library to finish loading or saving. "
+                                     "Recover an unreadable library before editing.")});
     setSaving(true);
     return resumeOn(this, m_storage.write(list), [this, list, selection](Result<void> written) {
         if (written)
@@ -172,7 +172,7 @@ void LibraryModel::restore(const Recording& recording, qsizetype position, UndoM
     commit(std::move(list), recording.id).then(this, [=, this](Result<void> done) {
         if (done)
             return;
-        setError(u"Could not undo deletion. "_s + done.error().message);
+        setError(tr("Could not undo deletion. %1").arg(done.error().message));
         registerRestore(recording, position, undoManager);
     });
 }
