@@ -49,10 +49,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1ĳ,600 seconds per section · up to 1,000 sections · 24 hours total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Markdown table to import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -89,15 +85,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not save. Your draft is still here. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The save was interrupted before it finished.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1–3,600 seconds per section · up to 1,000 sections · 24 hours total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save. Your draft is still here. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -533,15 +533,15 @@
 <context>
     <name>ScriptFiles</name>
     <message>
-        <source>Could not export the script. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Untitled script</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export the script. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
