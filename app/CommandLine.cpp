@@ -13,7 +13,7 @@ void CommandLine::process(const QCoreApplication& application) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"file"_s, QCoreApplication::translate("CommandLine", "A Markdown script."),
-                                 u"[file]"_s);
+                                 QCoreApplication::translate("CommandLine", "[file]"));
     parser.process(application);
 }
 

@@ -73,7 +73,7 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSet
     addItem(script, tr("Script format && prompt…"), std::nullopt, &ScriptActions::help);
 
     QMenu* playback = addMenu(menuBar, tr("&Playback"));
-    m_play = addItem(playback, u"Start"_s, &ScriptActions::hasScript, &ScriptActions::play,
+    m_play = addItem(playback, tr("Start"), &ScriptActions::hasScript, &ScriptActions::play,
                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     // Alt+arrows here: the desktop keeps Ctrl+Alt+arrows for switching workspaces, where it can.
     addItem(playback, tr("Previous section"), &ScriptActions::canPrevious, &ScriptActions::previous,
@@ -145,7 +145,7 @@ void ScriptCommands::setActions(std::optional<ScriptActions> actions) {
 void ScriptCommands::refreshItems() {
     for (const Item& item : m_items)
         item.action->setEnabled(!item.enabledWhen || (m_actions && (m_actions.value().**item.enabledWhen)));
-    m_play->setText(m_actions ? m_actions->actionLabel : u"Start"_s);
+    m_play->setText(m_actions ? m_actions->actionLabel : tr("Start"));
 }
 
 QAction* ScriptCommands::item(const QString& text) const {

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/PacewellApp.h"
 #include "app/ScriptCommands.h"
+#include "app/Translations.h"
 #include "library/LibraryStorage.h"
 #include "library/Store.h"
 #include "platform/BuildInfo.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     if (CommandLine::asksOnlyForText(argc, argv)) {
         // No window, so no display is needed to answer.
         QCoreApplication text(argc, argv);
+        const Translations translations;
         nameApplication();
         CommandLine::process(text);
     }
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     // trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // Before the command line, so that --help speaks the user's language too.
+    const Translations translations;
     nameApplication();
     CommandLine::process(app);
     QApplication::setOrganizationName(u"Pacewell"_s);

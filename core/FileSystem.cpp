@@ -1,5 +1,6 @@
 #include "core/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,14 +26,19 @@ QString reason(const std::error_code& code) {
     return QString::fromLocal8Bit(code.message());
 }
 
-Error fileError(QStringView verb, const QString& path, QString reason) {
+Error fileError(const char* sentence, const QString& path, QString reason) {
     while (reason.endsWith(u'.'))
         reason.chop(1);
-    return {u"Could not "_s + verb + u" \u201c"_s + QDir::toNativeSeparators(path) + u"\u201d: "_s + reason +
-            u"."_s};
+    return {QCoreApplication::translate("FileSystem", sentence).arg(QDir::toNativeSeparators(path), reason)};
 }
 
 namespace {
+
+constexpr const char* cannotRead = QT_TRANSLATE_NOOP("FileSystem", "Could not read “%1”: %2.");
+constexpr const char* cannotWrite = QT_TRANSLATE_NOOP("FileSystem", "Could not write “%1”: %2.");
+constexpr const char* cannotMakeFolder =
+    QT_TRANSLATE_NOOP("FileSystem", "Could not create the folder “%1”: %2.");
+constexpr const char* cannotRename = QT_TRANSLATE_NOOP("FileSystem", "Could not rename “%1”: %2.");
 
 // Without this, a power cut right after the rename can bring back the old directory entry. Best effort:
 // once the rename is done the new file is in place, and some file systems refuse to sync a folder.
@@ -57,10 +63,18 @@ bool syncFile(QFile& file) {
 #endif
 }
 
+// Why a write stopped short when the system gave no error.
+QString shortWrite(qint64 written, qint64 size) {
+    return QCoreApplication::translate("FileSystem",
+                                       "only %1 of %2 bytes could be written; the disk may be full")
+        .arg(written)
+        .arg(size);
+}
+
 Result<void> syncOrFail(QFile& file, const QString& path) {
     if (!syncFile(file))
         return std::unexpected(
-            fileError(u"write", path, reason(std::error_code(errno, std::generic_category()))));
+            fileError(cannotWrite, path, reason(std::error_code(errno, std::generic_category()))));
     return {};
 }
 
@@ -80,10 +94,11 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
     std::error_code code;
     const auto status = std::filesystem::status(native, code);
     if (code)
-        return std::unexpected(fileError(u"read", path, reason(code)));
+        return std::unexpected(fileError(cannotRead, path, reason(code)));
     // Opening a FIFO would block forever; a folder or a device is no file to read either.
     if (status.type() != std::filesystem::file_type::regular)
-        return std::unexpected(fileError(u"read", path, u"it is not a regular file"_s));
+        return std::unexpected(fileError(
+            cannotRead, path, QCoreApplication::translate("FileSystem", "it is not a regular file")));
     const bool limited = limit >= 0;
     // The size is checked before reading and again on what was read, in case the file grew meanwhile.
     if (const auto size = std::filesystem::file_size(native, code);
@@ -91,10 +106,10 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
         return std::unexpected(tooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(fileError(u"read", path, file.errorString()));
+        return std::unexpected(fileError(cannotRead, path, file.errorString()));
     QByteArray bytes = limited ? file.read(limit + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::unexpected(fileError(u"read", path, file.errorString()));
+        return std::unexpected(fileError(cannotRead, path, file.errorString()));
     if (limited && bytes.size() > limit)
         return std::unexpected(tooLarge);
     return bytes;
@@ -113,7 +128,7 @@ Result<void> makeFolder(const QString& folder) {
     std::error_code code;
     std::filesystem::create_directories(nativePath(folder), code);
     if (code)
-        return std::unexpected(fileError(u"create the folder", folder, reason(code)));
+        return std::unexpected(fileError(cannotMakeFolder, folder, reason(code)));
     return {};
 }
 
@@ -122,19 +137,17 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s result:
     // QSaveFile would otherwise commit the truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return std::unexpected(fileError(u"write", path, file.errorString()));
+        return std::unexpected(fileError(cannotWrite, path, file.errorString()));
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason =
-            written < 0 || file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
-                      bytes.size());
+        const QString reason = written < 0 || file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : shortWrite(written, bytes.size());
         file.cancelWriting();
-        return std::unexpected(fileError(u"write", path, reason));
+        return std::unexpected(fileError(cannotWrite, path, reason));
     }
     if (!file.commit())
-        return std::unexpected(fileError(u"write", path, file.errorString()));
+        return std::unexpected(fileError(cannotWrite, path, file.errorString()));
     syncFolder(QFileInfo(path).absolutePath());
     return {};
 }
@@ -143,7 +156,7 @@ Result<void> rename(const QString& from, const QString& to) {
     QFile file(from);
     // QFile::rename refuses to replace an existing file.
     if (!file.rename(to))
-        return std::unexpected(fileError(u"rename", from, file.errorString()));
+        return std::unexpected(fileError(cannotRename, from, file.errorString()));
     syncFolder(QFileInfo(to).absolutePath());
     return {};
 }
@@ -152,16 +165,13 @@ Result<void> append(const QString& path, const QByteArray& bytes) {
     const bool created = !exists(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return std::unexpected(fileError(u"write", path, file.errorString()));
+        return std::unexpected(fileError(cannotWrite, path, file.errorString()));
     const qint64 before = file.size();
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason =
-            written < 0 ? file.errorString()
-                        : u"only %1 of %2 bytes could be written; the disk may be full"_s.arg(written).arg(
-                              bytes.size());
+        const QString reason = written < 0 ? file.errorString() : shortWrite(written, bytes.size());
         file.resize(before);
-        return std::unexpected(fileError(u"write", path, reason));
+        return std::unexpected(fileError(cannotWrite, path, reason));
     }
     if (auto synced = syncOrFail(file, path); !synced)
         return synced;
@@ -173,7 +183,7 @@ Result<void> append(const QString& path, const QByteArray& bytes) {
 Result<void> truncate(const QString& path, qint64 size) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !file.resize(size))
-        return std::unexpected(fileError(u"write", path, file.errorString()));
+        return std::unexpected(fileError(cannotWrite, path, file.errorString()));
     return syncOrFail(file, path);
 }
 

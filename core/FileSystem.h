@@ -17,8 +17,9 @@ std::filesystem::path nativePath(const QString& path);
 // The system's text for an error code.
 QString reason(const std::error_code& code);
 
-// "Could not <verb> “<path>”: <reason>." — exactly one full stop, whatever the reason ends with.
-Error fileError(QStringView verb, const QString& path, QString reason);
+// `sentence` translated in the FileSystem context, such as "Could not read “%1”: %2.", with the path and the
+// reason filled in: exactly one full stop, whatever the reason ends with.
+Error fileError(const char* sentence, const QString& path, QString reason);
 
 // True when anything is at `path`, even a broken link.
 bool exists(const QString& path);

@@ -1,5 +1,6 @@
 #include "core/JsonCursor.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <charconv>
 #include <cmath>
@@ -98,8 +99,9 @@ bool JsonCursor::fail(const char* reason) {
 }
 
 QString JsonCursor::errorMessage() const {
-    return u"The library is not valid JSON: "_s + QString::fromLatin1(m_reason) + u" at byte "_s +
-           QString::number(m_errorAt) + u"."_s;
+    return QCoreApplication::translate("JsonCursor", "The library is not valid JSON: %1 at byte %2.")
+        .arg(QCoreApplication::translate("JsonCursor", m_reason))
+        .arg(m_errorAt);
 }
 
 JsonCursor::Kind JsonCursor::peekKind() {
@@ -139,7 +141,8 @@ bool JsonCursor::take(char c) {
 bool JsonCursor::expect(char c) {
     if (take(c))
         return true;
-    return fail(m_pos >= m_json.size() ? "the text ends too early" : "unexpected character");
+    return fail(m_pos >= m_json.size() ? QT_TRANSLATE_NOOP("JsonCursor", "the text ends too early")
+                                       : QT_TRANSLATE_NOOP("JsonCursor", "unexpected character"));
 }
 
 bool JsonCursor::atEnd() {
@@ -151,7 +154,7 @@ bool JsonCursor::appendRun(QString& text, qsizetype begin, qsizetype end) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(m_json.data());
     if (const auto* bad = firstInvalidUtf8(bytes + begin, bytes + end); bad != bytes + end) {
         m_pos = bad - bytes;
-        return fail("a string is not valid UTF-8");
+        return fail(QT_TRANSLATE_NOOP("JsonCursor", "a string is not valid UTF-8"));
     }
     // QString::fromUtf8 would drop a U+FEFF that happens to open the run (after an escape, or at the
     // string's start): it is text here, not a byte order mark.
@@ -168,7 +171,7 @@ bool JsonCursor::appendEscape(QString& text) {
         return fail(reason);
     };
     if (m_pos >= m_json.size())
-        return fail("the text ends too early");
+        return fail(QT_TRANSLATE_NOOP("JsonCursor", "the text ends too early"));
     const char c = m_json[m_pos++];
     const char* simple = "\"\\/bfnrt";
     const char* replaced = "\"\\/\b\f\n\r\t";
@@ -177,19 +180,19 @@ bool JsonCursor::appendEscape(QString& text) {
         return true;
     }
     if (c != 'u')
-        return invalid("invalid escape in a string");
+        return invalid(QT_TRANSLATE_NOOP("JsonCursor", "invalid escape in a string"));
     const int unit = hexUnit(m_json, m_pos);
     if (unit < 0)
-        return invalid("invalid escape in a string");
+        return invalid(QT_TRANSLATE_NOOP("JsonCursor", "invalid escape in a string"));
     m_pos += 4;
     if (QChar::isLowSurrogate(char32_t(unit)))
-        return invalid("an unpaired surrogate escape in a string");
+        return invalid(QT_TRANSLATE_NOOP("JsonCursor", "an unpaired surrogate escape in a string"));
     if (QChar::isHighSurrogate(char32_t(unit))) {
         // Half of a pair on its own would not survive the next save.
         const bool escaped = m_json.sliced(m_pos).startsWith("\\u");
         const int low = escaped ? hexUnit(m_json, m_pos + 2) : -1;
         if (low < 0 || !QChar::isLowSurrogate(char32_t(low)))
-            return invalid("an unpaired surrogate escape in a string");
+            return invalid(QT_TRANSLATE_NOOP("JsonCursor", "an unpaired surrogate escape in a string"));
         m_pos += 6;
         text += QChar(char16_t(unit));
         text += QChar(char16_t(low));
@@ -222,12 +225,12 @@ std::optional<QString> JsonCursor::string() {
             continue;
         }
         if (static_cast<unsigned char>(c) < 0x20) {
-            fail("a control character inside a string");
+            fail(QT_TRANSLATE_NOOP("JsonCursor", "a control character inside a string"));
             return std::nullopt;
         }
         ++m_pos;
     }
-    fail("the text ends too early");
+    fail(QT_TRANSLATE_NOOP("JsonCursor", "the text ends too early"));
     return std::nullopt;
 }
 
@@ -245,12 +248,12 @@ bool JsonCursor::skipNumber(bool& integral) {
     if (m_pos < m_json.size() && m_json[m_pos] == '0')
         ++m_pos;
     else if (!digits())
-        return fail("invalid number");
+        return fail(QT_TRANSLATE_NOOP("JsonCursor", "invalid number"));
     if (m_pos < m_json.size() && m_json[m_pos] == '.') {
         ++m_pos;
         integral = false;
         if (!digits())
-            return fail("invalid number");
+            return fail(QT_TRANSLATE_NOOP("JsonCursor", "invalid number"));
     }
     if (m_pos < m_json.size() && (m_json[m_pos] == 'e' || m_json[m_pos] == 'E')) {
         ++m_pos;
@@ -258,7 +261,7 @@ bool JsonCursor::skipNumber(bool& integral) {
         if (m_pos < m_json.size() && (m_json[m_pos] == '+' || m_json[m_pos] == '-'))
             ++m_pos;
         if (!digits())
-            return fail("invalid number");
+            return fail(QT_TRANSLATE_NOOP("JsonCursor", "invalid number"));
     }
     return m_pos > start;
 }
@@ -295,7 +298,7 @@ bool JsonCursor::skipLiteral() {
             return true;
         }
     }
-    return fail("unexpected character");
+    return fail(QT_TRANSLATE_NOOP("JsonCursor", "unexpected character"));
 }
 
 bool JsonCursor::skipContainer(int depth) {
@@ -314,7 +317,7 @@ bool JsonCursor::skipContainer(int depth) {
 
 bool JsonCursor::skipValue(int depth) {
     if (depth > maxDepth)
-        return fail("values are nested too deeply");
+        return fail(QT_TRANSLATE_NOOP("JsonCursor", "values are nested too deeply"));
     bool integral = true;
     switch (peekKind()) {
     case Kind::String:
@@ -328,9 +331,9 @@ bool JsonCursor::skipValue(int depth) {
     case Kind::Null:
         return skipLiteral();
     case Kind::End:
-        return fail("the text ends too early");
+        return fail(QT_TRANSLATE_NOOP("JsonCursor", "the text ends too early"));
     case Kind::Invalid:
-        return fail("unexpected character");
+        return fail(QT_TRANSLATE_NOOP("JsonCursor", "unexpected character"));
     }
     return false;
 }
@@ -344,6 +347,6 @@ std::optional<QString> JsonCursor::syntaxError(QByteArrayView json) {
     if (cursor.skipValue() && cursor.atEnd())
         return std::nullopt;
     if (!cursor.failed())
-        cursor.fail("unexpected text after the end");
+        cursor.fail(QT_TRANSLATE_NOOP("JsonCursor", "unexpected text after the end"));
     return cursor.errorMessage();
 }

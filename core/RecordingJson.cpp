@@ -2,6 +2,8 @@
 
 #include "core/JsonCursor.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace RecordingJson {
@@ -80,23 +82,33 @@ void appendRecording(QByteArray& out, const Recording& recording) {
 // Where a value sits in the document, for messages: "Script 2" or "Script 2, section 5".
 class Place {
 public:
-    explicit Place(qsizetype script) : m_text(u"Script "_s + QString::number(script + 1)) {}
-    Place section(qsizetype cue) const { return Place(m_text + u", section "_s + QString::number(cue + 1)); }
-
-    Error missing(QLatin1StringView key) const { return {m_text + u" has no \""_s + key + u"\"."_s}; }
-    Error wrongType(QLatin1StringView key, QStringView expected) const {
-        return {m_text + u": \""_s + key + u"\" must be "_s + expected + u"."_s};
+    explicit Place(qsizetype script)
+        : m_text(QCoreApplication::translate("RecordingJson", "Script %1").arg(script + 1)) {}
+    Place section(qsizetype cue) const {
+        return Place(QCoreApplication::translate("RecordingJson", "%1, section %2").arg(m_text).arg(cue + 1));
     }
-    Error notObject() const { return {m_text + u" is not a JSON object."_s}; }
+
+    // The key is a name in the file and stays as written.
+    Error missing(QLatin1StringView key) const {
+        return {QCoreApplication::translate("RecordingJson", "%1 has no \"%2\".").arg(m_text, key)};
+    }
+    Error wrongType(QLatin1StringView key, const char* expected) const {
+        return {QCoreApplication::translate("RecordingJson", "%1: \"%2\" must be %3.")
+                    .arg(m_text, key, QCoreApplication::translate("RecordingJson", expected))};
+    }
+    Error notObject() const {
+        return {QCoreApplication::translate("RecordingJson", "%1 is not a JSON object.").arg(m_text)};
+    }
 
 private:
     explicit Place(QString text) : m_text(std::move(text)) {}
     QString m_text;
 };
 
-constexpr QStringView uuidExpected = u"a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301";
-constexpr QStringView textExpected = u"text";
-constexpr QStringView secondsExpected = u"a whole number of seconds";
+constexpr const char* uuidExpected =
+    QT_TRANSLATE_NOOP("RecordingJson", "a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301");
+constexpr const char* textExpected = QT_TRANSLATE_NOOP("RecordingJson", "text");
+constexpr const char* secondsExpected = QT_TRANSLATE_NOOP("RecordingJson", "a whole number of seconds");
 
 bool isUuidText(QStringView text) {
     if (text.size() != 36)
@@ -136,7 +148,7 @@ private:
     void readSeconds(Slot<qint64>& slot);
     template <typename T>
     std::optional<Error> check(const Slot<T>& slot, const Place& place, QLatin1StringView key,
-                               QStringView expected);
+                               const char* expected);
     // The two keys both records open with, checked in that order.
     std::optional<Error> checkIdAndTitle(const Slot<QUuid>& id, const Slot<QString>& title,
                                          const Place& place);
@@ -202,7 +214,7 @@ void Decoder::readSeconds(Slot<qint64>& slot) {
 
 template <typename T>
 std::optional<Error> Decoder::check(const Slot<T>& slot, const Place& place, QLatin1StringView key,
-                                    QStringView expected) {
+                                    const char* expected) {
     if (slot.state == Slot<T>::Missing)
         return place.missing(key);
     if (slot.state == Slot<T>::WrongType)
@@ -299,14 +311,16 @@ Result<Recording> Decoder::recording(const Place& place) {
         return syntaxFailure();
     if (auto error = checkIdAndTitle(id, title, place))
         return std::unexpected(*error);
-    if (auto error = check(sections, place, "cues"_L1, u"a list of sections"))
+    if (auto error =
+            check(sections, place, "cues"_L1, QT_TRANSLATE_NOOP("RecordingJson", "a list of sections")))
         return std::unexpected(*error);
     return Recording{id.value, std::move(title.value), std::move(sections.value)};
 }
 
 Result<QList<Recording>> Decoder::list() {
     if (m_cursor.peekKind() != JsonCursor::Kind::Array)
-        return failure(u"The library is not a JSON list of scripts."_s);
+        return failure(
+            QCoreApplication::translate("RecordingJson", "The library is not a JSON list of scripts."));
     m_cursor.expect('[');
     QList<Recording> recordings;
     if (!m_cursor.take(']')) {
@@ -320,7 +334,8 @@ Result<QList<Recording>> Decoder::list() {
             return syntaxFailure();
     }
     if (!m_cursor.atEnd())
-        return failure(u"The library is not a JSON list of scripts."_s);
+        return failure(
+            QCoreApplication::translate("RecordingJson", "The library is not a JSON list of scripts."));
     return recordings;
 }
 

@@ -6,6 +6,7 @@
 #include "core/TableCells.h"
 #include "core/TextRules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -164,7 +165,7 @@ std::optional<Columns> headerColumns(const TableCells::Cells& cells) {
 }
 
 std::unexpected<Error> lineFailure(qsizetype line, const QString& sentence) {
-    return failure(u"Line "_s + QString::number(line) + u": "_s + sentence);
+    return failure(QCoreApplication::translate("ScriptFormat", "Line %1: %2").arg(line).arg(sentence));
 }
 
 // The scan over the lines: title headings and the header row first, then the table's rows.
@@ -188,9 +189,10 @@ public:
 
     Result<Recording> finish(const QString& fallbackTitle) && {
         if (m_cues.isEmpty())
-            return failure(
-                u"No script sections found. Use a Markdown table with Section, Time, and Script (or "
-                u"What to show) columns. See Script format & prompt for an example."_s);
+            return failure(QCoreApplication::translate(
+                "ScriptFormat", "No script sections found. Use a Markdown table with Section, "
+                                "Time, and Script (or What to show) columns. See Script format "
+                                "& prompt for an example."));
         // Identifiers are drawn once for the whole script; a row at a time costs more than the row.
         const QList<QUuid> ids = randomUuids(m_cues.size() + 1);
         for (qsizetype i = 0; i < m_cues.size(); ++i)
@@ -206,17 +208,23 @@ private:
         if (cells.isEmpty() || isSeparatorRow(cells))
             return {};
         if (cells.size() != m_columns->count)
-            return lineFailure(number, u"Expected "_s + QString::number(m_columns->count) +
-                                           u" columns. Escape a pipe inside text as \\|."_s);
+            return lineFailure(
+                number, QCoreApplication::translate("ScriptFormat",
+                                                    "Expected %n columns. Escape a pipe inside text as \\|.",
+                                                    nullptr, int(m_columns->count)));
         const QStringView title = cells[m_columns->section];
         if (title.isEmpty())
-            return lineFailure(number, u"Section title must not be empty."_s);
+            return lineFailure(
+                number, QCoreApplication::translate("ScriptFormat", "Section title must not be empty."));
         const auto range = timeRange(cells[m_columns->time]);
         if (!range)
-            return lineFailure(number, u"Use a positive time range such as 0:00\u20130:10."_s);
+            return lineFailure(number, QCoreApplication::translate(
+                                           "ScriptFormat", "Use a positive time range such as 0:00–0:10."));
         if (range->start != m_expectedStart)
-            return lineFailure(number, u"Sections must be continuous; this section should start at "_s +
-                                           minutesSeconds(m_expectedStart) + u"."_s);
+            return lineFailure(
+                number, QCoreApplication::translate(
+                            "ScriptFormat", "Sections must be continuous; this section should start at %1.")
+                            .arg(minutesSeconds(m_expectedStart)));
         m_expectedStart = range->end;
         // Rows past one more than a script may hold are checked but not kept: validation refuses the
         // script for its number of sections whatever they hold, so a 2 MB file of tiny rows need not

@@ -1,6 +1,7 @@
 #include "core/FileSystem.h"
 #include "core/ScriptFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <optional>
@@ -37,14 +38,17 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
 Result<Recording> read(const QString& path) {
     const QFileInfo file(path);
     if (!hasMarkdownExtension(file))
-        return failure(u"Choose a .md or .markdown file."_s);
+        return failure(QCoreApplication::translate("ScriptFormat", "Choose a .md or .markdown file."));
     const auto bytes = FileSystem::read(
-        path, maxFileBytes, Error{u"This file is too large. Choose a Markdown script smaller than 2 MB."_s});
+        path, maxFileBytes,
+        Error{QCoreApplication::translate(
+            "ScriptFormat", "This file is too large. Choose a Markdown script smaller than 2 MB.")});
     if (!bytes)
         return std::unexpected(bytes.error());
     const auto text = decodeUtf8(*bytes);
     if (!text)
-        return failure(u"Save the Markdown file with UTF-8 encoding and try again."_s);
+        return failure(QCoreApplication::translate(
+            "ScriptFormat", "Save the Markdown file with UTF-8 encoding and try again."));
     return parse(*text, file.completeBaseName());
 }
 

@@ -69,8 +69,8 @@ QFuture<void> LibraryState::load() {
             show(std::move(*loaded), first);
         } else {
             setAndNotify(m_needsRecovery, true, &Store::needsRecoveryChanged);
-            setError(u"Could not read saved scripts. Your original file has been kept. "_s +
-                     loaded.error().message);
+            setError(tr("Could not read saved scripts. Your original file has been kept. %1")
+                         .arg(loaded.error().message));
         }
         setAndNotify(m_loading, false, &Store::loadingChanged);
     });
@@ -86,13 +86,13 @@ QFuture<void> LibraryState::recover() {
             setAndNotify(m_needsRecovery, false, &Store::needsRecoveryChanged);
             setAndNotify(
                 m_notice,
-                std::optional<QString>(u"A new library is ready. Your original file is preserved at "_s +
-                                       *backup + u"."_s),
+                std::optional<QString>(
+                    tr("A new library is ready. Your original file is preserved at %1.").arg(*backup)),
                 &Store::noticeChanged);
             setError(std::nullopt);
         } else {
-            setError(u"Recovery failed. The original library has not been discarded. "_s +
-                     backup.error().message);
+            setError(tr("Recovery failed. The original library has not been discarded. %1")
+                         .arg(backup.error().message));
         }
         setSaving(false);
     });
@@ -128,14 +128,14 @@ QFuture<void> LibraryState::deleteScript(UndoManager* undoManager) {
         if (done)
             registerRestore(kept, position, undoManager);
         else
-            setError(u"Could not delete the script. "_s + done.error().message);
+            setError(tr("Could not delete the script. %1").arg(done.error().message));
     });
 }
 
 QFuture<Result<void>> LibraryState::commit(QList<Recording> list, std::optional<QUuid> selection) {
     if (!canEdit())
-        return readyFailure(Error{u"Wait for the library to finish loading or saving. "_s
-                                  u"Recover an unreadable library before editing."_s});
+        return readyFailure(Error{tr("Wait for the library to finish loading or saving. "
+                                     "Recover an unreadable library before editing.")});
     setSaving(true);
     return resumeOn(this, m_storage.write(list), [this, list, selection](Result<void> written) {
         if (written)
@@ -173,7 +173,7 @@ void LibraryState::restore(const Recording& recording, qsizetype position, UndoM
     commit(std::move(list), recording.id).then(this, [=, this](Result<void> done) {
         if (done)
             return;
-        setError(u"Could not undo deletion. "_s + done.error().message);
+        setError(tr("Could not undo deletion. %1").arg(done.error().message));
         registerRestore(recording, position, undoManager);
     });
 }

@@ -5,6 +5,7 @@
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +85,8 @@ Result<QList<Recording>> loadFile(const QString& path, bool lockHeld) {
     if (!recordings)
         return recordings;
     if (!hasDistinctIds(*recordings))
-        return failure(u"The library contains duplicate script identifiers."_s);
+        return failure(QCoreApplication::translate("LibraryStorage",
+                                                   "The library contains duplicate script identifiers."));
     if (auto valid = validateAll(*recordings); !valid)
         return std::unexpected(valid.error());
     return recordings;

@@ -57,26 +57,26 @@ double PlaybackEngine::elapsed(const Recording* recording) const {
 
 QString PlaybackEngine::stateLabel() const {
     if (m_state.finished)
-        return u"Complete"_s;
+        return tr("Complete");
     if (m_state.waiting)
-        return u"Waiting"_s;
+        return tr("Waiting");
     if (m_state.running)
-        return u"Running"_s;
+        return tr("Running");
     if (m_state.started)
-        return u"Paused"_s;
-    return u"Ready"_s;
+        return tr("Paused");
+    return tr("Ready");
 }
 
 QString PlaybackEngine::actionLabel(const Recording* recording) const {
     if (m_state.running)
-        return u"Pause"_s;
+        return tr("Pause");
     if (m_state.finished)
-        return u"Replay"_s;
+        return tr("Replay");
     if (m_state.waiting)
-        return nextCue(recording) ? u"Next"_s : u"Finish"_s;
+        return nextCue(recording) ? tr("Next") : tr("Finish");
     if (m_state.started)
-        return u"Resume"_s;
-    return u"Start"_s;
+        return tr("Resume");
+    return tr("Start");
 }
 
 std::optional<double> PlaybackEngine::countdownWindow(const Recording* recording) const {

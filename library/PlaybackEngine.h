@@ -2,6 +2,7 @@
 
 #include "core/Recording.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,6 +14,8 @@ class Store;
 // selected). Each operation changes the state as one step, then emits the Store's change signal of every
 // property that changed.
 class PlaybackEngine {
+    Q_DECLARE_TR_FUNCTIONS(PlaybackEngine)
+
 public:
     PlaybackEngine(Store& store, std::function<double()> now);
     PlaybackEngine(const PlaybackEngine&) = delete;

@@ -133,7 +133,7 @@ double Store::elapsed() const {
 }
 
 QString Store::stateLabel() const {
-    return loading() ? u"Loading"_s : m_playback->stateLabel();
+    return loading() ? tr("Loading") : m_playback->stateLabel();
 }
 
 QString Store::actionLabel() const {

@@ -36,8 +36,9 @@ Result<QString> setAside(const QString& path) {
     std::error_code code;
     std::filesystem::rename(FileSystem::nativePath(path), FileSystem::nativePath(backup), code);
     if (code)
-        return std::unexpected(
-            FileSystem::fileError(u"set aside the take file", path, FileSystem::reason(code)));
+        return std::unexpected(FileSystem::fileError(
+            QT_TRANSLATE_NOOP("FileSystem", "Could not set aside the take file “%1”: %2."), path,
+            FileSystem::reason(code)));
     return backup;
 }
 

@@ -74,7 +74,7 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
     layout->setSpacing(itemSpacing);
     layout->addWidget(m_name);
     layout->addWidget(secondaryCaption(
-        tr("1\u20133,600 seconds per section \u00b7 up to 1,000 sections \u00b7 24 hours total"), contrast));
+        tr("1–3,600 seconds per section · up to 1,000 sections · 24 hours total"), contrast));
     layout->addWidget(m_list, 1);
     layout->addWidget(m_add, 0, Qt::AlignLeft);
     layout->addWidget(buildImport(contrast));
@@ -180,7 +180,7 @@ void Editor::save() {
     setSaving(true);
     Result<Recording> candidate = m_draft.candidate();
     if (!candidate) {
-        m_saveError = tr("Could not save. Your draft is still here. ") + candidate.error().message;
+        m_saveError = tr("Could not save. Your draft is still here. %1").arg(candidate.error().message);
         setSaving(false);
         return;
     }
@@ -198,7 +198,7 @@ void Editor::finishSave() {
         setSaving(false);
         return;
     }
-    m_saveError = tr("Could not save. Your draft is still here. ") + outcome.error().message;
+    m_saveError = tr("Could not save. Your draft is still here. %1").arg(outcome.error().message);
     setSaving(false);
     if (m_focusBeforeSave && m_focusBeforeSave->isEnabled())
         m_focusBeforeSave->setFocus();

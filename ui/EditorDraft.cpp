@@ -3,6 +3,7 @@
 #include "core/ScriptFormat.h"
 #include "core/ScriptLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,8 +73,9 @@ Result<Recording> EditorDraft::candidate() const {
     for (qsizetype i = 0; i < copy.cues.size(); ++i) {
         const std::optional<qint64> seconds = durationSeconds(copy.cues.at(i));
         if (!seconds)
-            return failure(u"Section "_s + QString::number(i + 1) +
-                           u": enter a whole number from 1 to 3,600 seconds."_s);
+            return failure(QCoreApplication::translate(
+                               "EditorDraft", "Section %1: enter a whole number from 1 to 3,600 seconds.")
+                               .arg(i + 1));
         // Only touch the section when the number differs, so an unedited copy stays shared.
         if (*seconds != copy.cues.at(i).seconds)
             copy.cues[i].seconds = *seconds;
@@ -95,7 +97,7 @@ bool EditorDraft::changed() const {
 }
 
 void EditorDraft::addSection() {
-    const QString title = u"Section "_s + QString::number(sectionCount() + 1);
+    const QString title = QCoreApplication::translate("EditorDraft", "Section %1").arg(sectionCount() + 1);
     m_recording.cues.append(Cue{QUuid::createUuid(), title, newSectionSeconds, QString()});
 }
 
@@ -112,6 +114,7 @@ bool EditorDraft::importTable(const QString& pasted) {
     m_recording.title = imported->title;
     m_recording.cues = std::move(imported->cues);
     m_durations.clear();
-    m_importMessage = u"Imported "_s + QString::number(m_recording.cues.size()) + u" sections."_s;
+    m_importMessage = QCoreApplication::translate("EditorDraft", "Imported %n sections.", nullptr,
+                                                  int(m_recording.cues.size()));
     return true;
 }

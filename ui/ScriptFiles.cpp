@@ -14,8 +14,8 @@ namespace {
 
 Result<void> writeMarkdown(const QString& path, const Recording& recording) {
     const auto exportFailure = [](const Error& error) {
-        return failure(QCoreApplication::translate("ScriptFiles", "Could not export the script. ") +
-                       error.message);
+        return failure(
+            QCoreApplication::translate("ScriptFiles", "Could not export the script. %1").arg(error.message));
     };
     const Result<QString> text = ScriptFormat::markdown(recording);
     if (!text)

@@ -1,0 +1,673 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Keeps you on pace while you record from a prepared script.</source>
+        <translation>Hält Sie im Takt, während Sie nach einem vorbereiteten Skript aufnehmen.</translation>
+    </message>
+    <message>
+        <source>A Markdown script.</source>
+        <translation>Ein Skript im Markdown-Format.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not open your mail program. Write to %1.</source>
+        <translation>Ihr E-Mail-Programm konnte nicht geöffnet werden. Schreiben Sie an %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DropOverlay</name>
+    <message>
+        <source>Drop Markdown to preview script</source>
+        <translation>Markdown-Datei ablegen, um das Skript anzusehen</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Edit script</source>
+        <translation>Skript bearbeiten</translation>
+    </message>
+    <message>
+        <source>Script name</source>
+        <translation>Skriptname</translation>
+    </message>
+    <message>
+        <source>Add section</source>
+        <translation>Abschnitt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Markdown table to import</source>
+        <translation>Zu importierende Markdown-Tabelle</translation>
+    </message>
+    <message>
+        <source>Import table</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Paste Section | Time | Script, starting at 0:00 with continuous ranges. Import replaces this draft’s sections.</source>
+        <translation>Fügen Sie Section | Time | Script ein, beginnend bei 0:00 mit lückenlosen Zeitspannen. Der Import ersetzt die Abschnitte dieses Entwurfs.</translation>
+    </message>
+    <message>
+        <source>Import a pasted Markdown table</source>
+        <translation>Eine eingefügte Markdown-Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save script</source>
+        <translation>Skript sichern</translation>
+    </message>
+    <message>
+        <source>Discard changes to this draft?</source>
+        <translation>Änderungen an diesem Entwurf verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Keep editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>The save was interrupted before it finished.</source>
+        <translation>Das Sichern wurde unterbrochen, bevor es abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gesichert …</translation>
+    </message>
+    <message>
+        <source>1–3,600 seconds per section · up to 1,000 sections · 24 hours total</source>
+        <translation>1–3.600 Sekunden je Abschnitt · bis zu 1.000 Abschnitte · 24 Stunden insgesamt</translation>
+    </message>
+    <message>
+        <source>Could not save. Your draft is still here. %1</source>
+        <translation>Sichern fehlgeschlagen. Ihr Entwurf ist noch da. %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDraft</name>
+    <message>
+        <source>Section %1: enter a whole number from 1 to 3,600 seconds.</source>
+        <translation>Abschnitt %1: Geben Sie eine ganze Zahl von 1 bis 3.600 Sekunden ein.</translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <translation>Abschnitt %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n sections.</source>
+        <translation>
+            <numerusform>%n Abschnitt importiert.</numerusform>
+            <numerusform>%n Abschnitte importiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Markdown (*.md *.markdown)</source>
+        <translation>Markdown (*.md *.markdown)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>Could not read “%1”: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write “%1”: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder “%1”: %2.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written; the disk may be full</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist vielleicht voll</translation>
+    </message>
+</context>
+<context>
+    <name>FormatHelp</name>
+    <message>
+        <source>Script format &amp; prompt</source>
+        <translation>Skriptformat &amp; Prompt</translation>
+    </message>
+    <message>
+        <source>Copy this prompt into your writing assistant, replace the brief, and save its output as a .md file. Drop that file into Pacewell to preview and save it.</source>
+        <translation>Kopieren Sie diesen Prompt in Ihren Schreibassistenten, ersetzen Sie die Kurzbeschreibung und sichern Sie die Antwort als .md-Datei. Legen Sie diese Datei in Pacewell ab, um sie anzusehen und zu sichern.</translation>
+    </message>
+    <message>
+        <source>Copy prompt</source>
+        <translation>Prompt kopieren</translation>
+    </message>
+    <message>
+        <source>Save example .md…</source>
+        <translation>Beispiel-.md sichern …</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Prompt copied</source>
+        <translation>Prompt kopiert</translation>
+    </message>
+    <message>
+        <source>Could not save the example file.</source>
+        <translation>Die Beispieldatei konnte nicht gesichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonCursor</name>
+    <message>
+        <source>The library is not valid JSON: %1 at byte %2.</source>
+        <translation>Die Bibliothek ist kein gültiges JSON: %1 bei Byte %2.</translation>
+    </message>
+    <message>
+        <source>the text ends too early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>unexpected character</source>
+        <translation>unerwartetes Zeichen</translation>
+    </message>
+    <message>
+        <source>a string is not valid UTF-8</source>
+        <translation>eine Zeichenkette ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>invalid escape in a string</source>
+        <translation>ungültige Escape-Sequenz in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>an unpaired surrogate escape in a string</source>
+        <translation>ein unpaariges Surrogat-Escape in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>invalid number</source>
+        <translation>ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>values are nested too deeply</source>
+        <translation>Werte sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>unexpected text after the end</source>
+        <translation>unerwarteter Text nach dem Ende</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModel</name>
+    <message>
+        <source>Could not read saved scripts. Your original file has been kept. %1</source>
+        <translation>Die gesicherten Skripte konnten nicht gelesen werden. Ihre ursprüngliche Datei wurde behalten. %1</translation>
+    </message>
+    <message>
+        <source>A new library is ready. Your original file is preserved at %1.</source>
+        <translation>Eine neue Bibliothek ist bereit. Ihre ursprüngliche Datei liegt weiterhin unter %1.</translation>
+    </message>
+    <message>
+        <source>Recovery failed. The original library has not been discarded. %1</source>
+        <translation>Die Wiederherstellung ist fehlgeschlagen. Die ursprüngliche Bibliothek wurde nicht verworfen. %1</translation>
+    </message>
+    <message>
+        <source>Could not delete the script. %1</source>
+        <translation>Das Skript konnte nicht gelöscht werden. %1</translation>
+    </message>
+    <message>
+        <source>Wait for the library to finish loading or saving. Recover an unreadable library before editing.</source>
+        <translation>Warten Sie, bis die Bibliothek fertig geladen oder gesichert ist. Stellen Sie eine unlesbare Bibliothek wieder her, bevor Sie bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Could not undo deletion. %1</source>
+        <translation>Das Löschen konnte nicht widerrufen werden. %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryStorage</name>
+    <message>
+        <source>The library contains duplicate script identifiers.</source>
+        <translation>Die Bibliothek enthält doppelte Skriptkennungen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Delete this saved script?</source>
+        <translation>Dieses gesicherte Skript löschen?</translation>
+    </message>
+    <message>
+        <source>You can undo deletion from the Edit menu.</source>
+        <translation>Sie können das Löschen im Menü „Bearbeiten“ widerrufen.</translation>
+    </message>
+    <message>
+        <source>Delete script</source>
+        <translation>Skript löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Preserve the unreadable library and start again?</source>
+        <translation>Die unlesbare Bibliothek aufbewahren und neu beginnen?</translation>
+    </message>
+    <message>
+        <source>The original file will be copied beside the library before any replacement. If the backup fails, nothing will be replaced.</source>
+        <translation>Die ursprüngliche Datei wird neben die Bibliothek kopiert, bevor etwas ersetzt wird. Schlägt die Sicherungskopie fehl, wird nichts ersetzt.</translation>
+    </message>
+    <message>
+        <source>Back up and create library</source>
+        <translation>Sichern und Bibliothek anlegen</translation>
+    </message>
+    <message>
+        <source>Drop one Markdown file at a time.</source>
+        <translation>Legen Sie jeweils nur eine Markdown-Datei ab.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformTexts</name>
+    <message>
+        <source>Show library in Finder</source>
+        <translation>Bibliothek im Finder zeigen</translation>
+    </message>
+    <message>
+        <source>Changes save locally on this Mac.</source>
+        <translation>Änderungen werden lokal auf diesem Mac gesichert.</translation>
+    </message>
+    <message>
+        <source>Show library folder</source>
+        <translation>Bibliotheksordner zeigen</translation>
+    </message>
+    <message>
+        <source>Changes save locally on this computer.</source>
+        <translation>Änderungen werden lokal auf diesem Computer gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackEngine</name>
+    <message>
+        <source>Complete</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Erneut abspielen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingSettings</name>
+    <message>
+        <source>Script text size: %1 pt</source>
+        <translation>Schriftgröße des Skripts: %1 pt</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Script text size</source>
+        <translation>Schriftgröße des Skripts</translation>
+    </message>
+    <message>
+        <source>Advance sections automatically</source>
+        <translation>Automatisch zum nächsten Abschnitt</translation>
+    </message>
+    <message>
+        <source>When off, each section holds at zero until you press Next. The last section waits for Finish.</source>
+        <translation>Wenn aus, bleibt jeder Abschnitt bei null stehen, bis Sie „Weiter“ drücken. Der letzte Abschnitt wartet auf „Abschließen“.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingJson</name>
+    <message>
+        <source>Script %1</source>
+        <translation>Skript %1</translation>
+    </message>
+    <message>
+        <source>%1, section %2</source>
+        <translation>%1, Abschnitt %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;.</source>
+        <translation>%1 hat kein „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be %3.</source>
+        <translation>%1: „%2“ muss %3 sein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object.</source>
+        <translation>%1 ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>a UUID such as 3F2504E0-4F89-11D3-9A0C-0305E82C3301</source>
+        <translation>eine UUID wie 3F2504E0-4F89-11D3-9A0C-0305E82C3301</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a whole number of seconds</source>
+        <translation>eine ganze Zahl von Sekunden</translation>
+    </message>
+    <message>
+        <source>a list of sections</source>
+        <translation>eine Liste von Abschnitten</translation>
+    </message>
+    <message>
+        <source>The library is not a JSON list of scripts.</source>
+        <translation>Die Bibliothek ist keine JSON-Liste von Skripten.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCommands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New script</source>
+        <translation>Neues Skript</translation>
+    </message>
+    <message>
+        <source>Import Markdown…</source>
+        <translation>Markdown importieren …</translation>
+    </message>
+    <message>
+        <source>Export script…</source>
+        <translation>Skript exportieren …</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>&amp;Script</source>
+        <translation>&amp;Skript</translation>
+    </message>
+    <message>
+        <source>Edit script…</source>
+        <translation>Skript bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Delete script…</source>
+        <translation>Skript löschen …</translation>
+    </message>
+    <message>
+        <source>Script format &amp;&amp; prompt…</source>
+        <translation>Skriptformat &amp;&amp; Prompt …</translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation>Vorheriger Abschnitt</translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation>Nächster Abschnitt</translation>
+    </message>
+    <message>
+        <source>Restart script</source>
+        <translation>Skript neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Pacewell Help</source>
+        <translation>Pacewell-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contact support…</source>
+        <translation>Support kontaktieren …</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFiles</name>
+    <message>
+        <source>Untitled script</source>
+        <translation>Unbenanntes Skript</translation>
+    </message>
+    <message>
+        <source>Section 1</source>
+        <translation>Abschnitt 1</translation>
+    </message>
+    <message>
+        <source>Could not export the script. %1</source>
+        <translation>Das Skript konnte nicht exportiert werden. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFormat</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>No script sections found. Use a Markdown table with Section, Time, and Script (or What to show) columns. See Script format &amp; prompt for an example.</source>
+        <translation>Keine Skriptabschnitte gefunden. Verwenden Sie eine Markdown-Tabelle mit den Spalten Section, Time und Script (oder What to show). Ein Beispiel finden Sie unter „Skriptformat &amp; Prompt“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Expected %n columns. Escape a pipe inside text as \|.</source>
+        <translation>
+            <numerusform>%n Spalte erwartet. Schreiben Sie einen senkrechten Strich im Text als \|.</numerusform>
+            <numerusform>%n Spalten erwartet. Schreiben Sie einen senkrechten Strich im Text als \|.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Section title must not be empty.</source>
+        <translation>Der Abschnittstitel darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Use a positive time range such as 0:00–0:10.</source>
+        <translation>Verwenden Sie eine positive Zeitspanne wie 0:00–0:10.</translation>
+    </message>
+    <message>
+        <source>Sections must be continuous; this section should start at %1.</source>
+        <translation>Abschnitte müssen lückenlos aufeinander folgen; dieser Abschnitt sollte bei %1 beginnen.</translation>
+    </message>
+    <message>
+        <source>Choose a .md or .markdown file.</source>
+        <translation>Wählen Sie eine .md- oder .markdown-Datei.</translation>
+    </message>
+    <message>
+        <source>This file is too large. Choose a Markdown script smaller than 2 MB.</source>
+        <translation>Diese Datei ist zu groß. Wählen Sie ein Markdown-Skript unter 2 MB.</translation>
+    </message>
+    <message>
+        <source>Save the Markdown file with UTF-8 encoding and try again.</source>
+        <translation>Sichern Sie die Markdown-Datei in UTF-8-Kodierung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Enter a script name.</source>
+        <translation>Geben Sie einen Skriptnamen ein.</translation>
+    </message>
+    <message>
+        <source>Use between 1 and 1,000 sections.</source>
+        <translation>Verwenden Sie 1 bis 1.000 Abschnitte.</translation>
+    </message>
+    <message>
+        <source>Each section must have a unique identifier.</source>
+        <translation>Jeder Abschnitt braucht eine eindeutige Kennung.</translation>
+    </message>
+    <message>
+        <source>Section %1: enter a title.</source>
+        <translation>Abschnitt %1: Geben Sie einen Titel ein.</translation>
+    </message>
+    <message>
+        <source>Section %1: use 1–3,600 seconds.</source>
+        <translation>Abschnitt %1: Verwenden Sie 1–3.600 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Keep the total script duration within 24 hours.</source>
+        <translation>Die Gesamtdauer des Skripts darf 24 Stunden nicht überschreiten.</translation>
+    </message>
+</context>
+<context>
+    <name>SectionRow</name>
+    <message>
+        <source>Section title</source>
+        <translation>Abschnittstitel</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation>Abschnitt entfernen</translation>
+    </message>
+    <message>
+        <source>Duration for %1, in seconds</source>
+        <translation>Dauer von %1 in Sekunden</translation>
+    </message>
+    <message>
+        <source>Remove section %1</source>
+        <translation>Abschnitt %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Script text for %1</source>
+        <translation>Skripttext für %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Pacewell is already open on this library. Switch to its window.</source>
+        <translation>Pacewell ist mit dieser Bibliothek bereits geöffnet. Wechseln Sie zu seinem Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStack</name>
+    <message>
+        <source>Delete script</source>
+        <translation>Skript löschen</translation>
+    </message>
+</context>
+</TS>
