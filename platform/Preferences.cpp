@@ -10,6 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr std::chrono::milliseconds writeDelay{300};
+
 // Converts a stored value to the key's type; nothing when it cannot be read as one.
 std::optional<QVariant> converted(const QVariant& stored, QMetaType::Type type) {
     if (type == QMetaType::Double) {
@@ -52,13 +54,26 @@ const Preferences::Definition& Preferences::definition(Key key) {
 }
 
 Preferences::Preferences(const QString& path, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+    : QObject(parent), m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {
+    m_write.setSingleShot(true);
+    m_write.setInterval(writeDelay);
+    connect(&m_write, &QTimer::timeout, this, &Preferences::write);
+}
 
 Preferences::Preferences(std::unique_ptr<QTemporaryDir> folder, const QString& path) : Preferences(path) {
     m_folder = std::move(folder);
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    write();
+}
+
+void Preferences::write() {
+    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending)
+        m_settings->setValue(pending.key(), pending.value());
+    m_pending.clear();
+    m_settings->sync();
+}
 
 QString Preferences::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -77,7 +92,7 @@ QString Preferences::path() const {
 
 QVariant Preferences::value(Key key) const {
     const Definition& entry = definition(key);
-    const QVariant stored = m_settings->value(entry.name);
+    const QVariant stored = m_pending.value(entry.name, m_settings->value(entry.name));
     if (!stored.isValid())
         return entry.defaultValue;
     return converted(stored, entry.type).value_or(entry.defaultValue);
@@ -87,14 +102,15 @@ void Preferences::setValue(Key key, const QVariant& value) {
     const std::optional<QVariant> typed = converted(value, definition(key).type);
     if (!typed || *typed == this->value(key))
         return;
-    m_settings->setValue(definition(key).name, *typed);
-    // Written at once, so that a crash never loses a choice the user saw take effect.
-    m_settings->sync();
+    m_pending.insert(definition(key).name, *typed);
+    // Kept aside and written soon, not at once: each write replaces the file, and dragging the text-size
+    // slider makes dozens of changes a second. A crash loses at most the last moment's choice.
+    m_write.start();
     announce(key);
 }
 
 bool Preferences::isStored(Key key) const {
-    return m_settings->contains(definition(key).name);
+    return m_pending.contains(definition(key).name) || m_settings->contains(definition(key).name);
 }
 
 double Preferences::scriptTextSize() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <memory>
 
@@ -38,7 +40,8 @@ public:
     // The stored value of `key` converted to its type, or its default when absent or unreadable.
     QVariant value(Key key) const;
     // Stores `value` when it differs from what reads now, then announces the change; a value that
-    // cannot be read as the key's type is ignored.
+    // cannot be read as the key's type is ignored. The file is written a moment later, and at the latest
+    // when this object goes.
     void setValue(Key key, const QVariant& value);
     bool isStored(Key key) const;
 
@@ -60,7 +63,10 @@ Q_SIGNALS:
 private:
     Preferences(std::unique_ptr<QTemporaryDir> folder, const QString& path);
     void announce(Key key);
+    void write();
 
     std::unique_ptr<QTemporaryDir> m_folder; // only for temporary instances
     std::unique_ptr<QSettings> m_settings;
+    QHash<QString, QVariant> m_pending; // changes not yet handed to the settings file
+    QTimer m_write;                     // a burst of changes, such as a slider drag, is written once
 };

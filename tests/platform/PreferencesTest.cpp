@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,8 @@ TEST(Preferences, ChangeIsAnnouncedBeforeTheSetterReturnsAndSurvivesARestart) {
     ASSERT_EQ(any.count(), 1);
     EXPECT_EQ(any.first().first().value<Preferences::Key>(), Preferences::Key::ScriptTextSize);
 
+    // The file follows a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(preferences->path()); }, 2000));
     Preferences reopened(preferences->path());
     EXPECT_EQ(reopened.scriptTextSize(), 40.0);
     EXPECT_TRUE(reopened.isStored(Preferences::Key::ScriptTextSize));
@@ -134,4 +138,24 @@ TEST(Preferences, DefaultFileIsThePacewellFolderOfTheUsersConfiguration) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     EXPECT_EQ(Preferences::defaultPath(), config + u"/Pacewell/Pacewell.conf"_s);
     EXPECT_FALSE(Preferences::defaultPath().contains(u"Unknown Organization"_s));
+}
+
+// A burst of changes, as a slider drag makes, reaches the file once and soon; whatever is pending is
+// written when the preferences go.
+TEST(Preferences, ABurstOfChangesIsWrittenOnceSoonAndOnExit) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"Pacewell.conf"_s);
+    const auto fileHolds = [&](const QByteArray& line) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(line);
+    };
+    {
+        Preferences preferences(path);
+        for (int size = 18; size <= 30; ++size)
+            preferences.setScriptTextSize(size);
+        EXPECT_FALSE(QFile::exists(path)); // not one write per step
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fileHolds("scriptTextSize=30"); }, 2000));
+        preferences.setAutoAdvance(false);
+    }
+    EXPECT_TRUE(fileHolds("autoAdvance=false"));
 }
