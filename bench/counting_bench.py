@@ -19,11 +19,27 @@ import tempfile
 import time
 import uuid
 
-from startup_bench import built_programs, cpu_ticks, end, start_x_server, wait_until_idle
+from startup_bench import built_programs, end, start_x_server, wait_until_idle
 
 COUNTING_TARGET = 0.4
 IDLE_TARGET = 0.05
-TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
+
+
+def thread_nanoseconds(pid):
+    """Time on a CPU of each thread of the process, by thread id, from the scheduler's own accounting:
+    /proc's user and system times come in 10 ms steps, too coarse for a program that is mostly asleep."""
+    times = {}
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return None
+    for task in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as file:
+                times[task] = int(file.read().split()[0])
+        except (OSError, IndexError, ValueError):
+            pass  # the thread ended meanwhile
+    return times
 
 
 def seed_library(data_home):
@@ -60,22 +76,30 @@ def window_of(pid, env):
 
 
 def cpu_seconds(pids, seconds):
-    """CPU seconds the processes use together over the next `seconds`."""
-    before = [cpu_ticks(pid) for pid in pids]
-    time.sleep(seconds)
-    after = [cpu_ticks(pid) for pid in pids]
-    if None in before or None in after:
+    """CPU seconds each of the processes uses over the next `seconds`. Threads are followed while they
+    run, so that one ending (an idle pool thread, say) takes none of the time already counted with it."""
+    first = [thread_nanoseconds(pid) for pid in pids]
+    last = [dict(times) for times in first]
+    deadline = time.monotonic() + seconds
+    while (left := deadline - time.monotonic()) > 0:
+        time.sleep(min(0.2, left))
+        for pid, seen in zip(pids, last):
+            now = thread_nanoseconds(pid)
+            if now is None:
+                raise SystemExit("a measured process ended")
+            seen.update(now)
+    if None in first:
         raise SystemExit("a measured process ended")
-    return sum(a - b for a, b in zip(after, before)) / TICKS_PER_SECOND
+    return [sum(ns - start.get(tid, 0) for tid, ns in end.items()) / 1e9 for start, end in zip(first, last)]
 
 
-def measure_program(program, server, display, seconds, start_key):
+def measure_program(program, server, display, seconds, start_key, arguments=()):
     """Gives (idle, counting) CPU seconds of `program` plus the server; without `start_key` it counts
     from the start and idle is not measured."""
     with tempfile.TemporaryDirectory(prefix="pacewell-bench-") as home:
         env = private_environment(home, display)
         seed_library(env["XDG_DATA_HOME"])
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen([program, *arguments], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             window = window_of(process.pid, env)
             wait_until_idle(process.pid)
@@ -101,18 +125,22 @@ def main():
     server, display = start_x_server()
     try:
         _, naive_counting = measure_program(naive, server, display, options.seconds, None)
+        _, waking = measure_program(naive, server, display, options.seconds, None, ("--wake-only",))
         idle, counting = measure_program(app, server, display, options.seconds, "space")
     finally:
         server.terminate()
         server.wait()
 
-    print(f"over {options.seconds:.0f} s, program + X server CPU:")
-    print(f"  naive window counting  {naive_counting:7.3f} s")
-    failed = naive_counting <= 0
+    print(f"over {options.seconds:.0f} s, CPU of the program + the X server:")
+    print(f"  naive window counting  {sum(naive_counting):7.4f} s  ({naive_counting[0]:.4f} + {naive_counting[1]:.4f})")
+    print(f"  a 50 ms timer alone      {sum(waking):7.4f} s  ratio {sum(waking) / max(sum(naive_counting), 1e-9):5.3f}"
+          "  (the floor of any program that ticks 20 times a second)")
+    failed = sum(naive_counting) <= 0
     for name, value, target in (("counting", counting, COUNTING_TARGET), ("idle", idle, IDLE_TARGET)):
-        ratio = value / naive_counting if naive_counting > 0 else float("inf")
+        ratio = sum(value) / sum(naive_counting) if sum(naive_counting) > 0 else float("inf")
         failed |= ratio > target
-        print(f"  program {name:<14} {value:7.3f} s  ratio {ratio:5.3f}  (target <= {target})")
+        print(f"  program {name:<14} {sum(value):7.4f} s  ({value[0]:.4f} + {value[1]:.4f})"
+              f"  ratio {ratio:5.3f}  (target <= {target})")
     print("targets " + ("MISSED" if failed else "met"))
     return 1 if failed else 0
 
