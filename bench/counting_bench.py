@@ -5,7 +5,7 @@ window (a label and a progress bar set from a 50 ms timer) counting over the sam
 the same run on a private X server. The program plays a seeded library of one script with one 10-minute
 section; Space (sent with xdotool) starts it.
 
-Usage: bench/counting_bench.py BUILD_DIR [--seconds N]
+Usage: bench/counting_bench.py BUILD_DIR [--seconds N] [--session-bus]
 BUILD_DIR is a Release or RelWithDebInfo build with the app (app/pacewell, bench/naive_counting_window).
 The runs use their own temporary data, configuration and runtime folders: the user's library and
 preferences are never touched.
@@ -52,7 +52,7 @@ def seed_library(data_home):
         json.dump([script], file)
 
 
-def private_environment(home, display):
+def private_environment(home, display, bus=None):
     env = dict(os.environ)
     for name in ("data", "config", "runtime", "cache"):
         os.makedirs(os.path.join(home, name), mode=0o700, exist_ok=True)
@@ -60,7 +60,16 @@ def private_environment(home, display):
                XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
                XDG_CACHE_HOME=os.path.join(home, "cache"), QT_QPA_PLATFORM="xcb")
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    if bus:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus
     return env
+
+
+def start_session_bus():
+    """A private session bus, so that the program publishes its media player as on a desktop."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, text=True)
+    return bus, bus.stdout.readline().strip()
 
 
 def window_of(pid, env):
@@ -93,11 +102,11 @@ def cpu_seconds(pids, seconds):
     return [sum(ns - start.get(tid, 0) for tid, ns in end.items()) / 1e9 for start, end in zip(first, last)]
 
 
-def measure_program(program, server, display, seconds, start_key, arguments=()):
+def measure_program(program, server, display, seconds, start_key, arguments=(), bus=None):
     """Gives (idle, counting) CPU seconds of `program` plus the server; without `start_key` it counts
     from the start and idle is not measured."""
     with tempfile.TemporaryDirectory(prefix="pacewell-bench-") as home:
-        env = private_environment(home, display)
+        env = private_environment(home, display, bus)
         seed_library(env["XDG_DATA_HOME"])
         process = subprocess.Popen([program, *arguments], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
@@ -119,15 +128,21 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", help="build folder with app/pacewell and bench/naive_counting_window")
     parser.add_argument("--seconds", type=float, default=30, help="length of each measured stretch")
+    parser.add_argument("--session-bus", action="store_true",
+                        help="run the program on a private session bus, with its media player published")
     options = parser.parse_args()
     app, naive = built_programs(options.build, "app/pacewell", "bench/naive_counting_window")
 
     server, display = start_x_server()
+    bus, address = start_session_bus() if options.session_bus else (None, None)
     try:
         _, naive_counting = measure_program(naive, server, display, options.seconds, None)
         _, waking = measure_program(naive, server, display, options.seconds, None, ("--wake-only",))
-        idle, counting = measure_program(app, server, display, options.seconds, "space")
+        idle, counting = measure_program(app, server, display, options.seconds, "space", bus=address)
     finally:
+        if bus:
+            bus.terminate()
+            bus.wait()
         server.terminate()
         server.wait()
 

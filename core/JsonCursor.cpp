@@ -1,7 +1,7 @@
 #include "core/JsonCursor.h"
 
 #include <QCoreApplication>
-#include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -157,9 +157,14 @@ bool JsonCursor::appendRun(QString& text, qsizetype begin, qsizetype end) {
         return fail(QT_TRANSLATE_NOOP("JsonCursor", "a string is not valid UTF-8"));
     }
     // QString::fromUtf8 would drop a U+FEFF that happens to open the run (after an escape, or at the
-    // string's start): it is text here, not a byte order mark.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    text += decoder.decode(m_json.sliced(begin, end - begin));
+    // string's start): it is text here, not a byte order mark. Kept by hand, since a decoder object per
+    // run made reading a large library twice as slow.
+    constexpr unsigned char zeroWidthNoBreakSpace[] = {0xEF, 0xBB, 0xBF};
+    while (end - begin >= 3 && std::equal(bytes + begin, bytes + begin + 3, zeroWidthNoBreakSpace)) {
+        text += QChar(0xFEFF);
+        begin += 3;
+    }
+    text += QString::fromUtf8(m_json.sliced(begin, end - begin));
     return true;
 }
 
