@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "remote/RemoteCommand.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +18,8 @@ void describe(QCommandLineParser& parser) {
         "CommandLine", "Keeps you on pace while you record from a prepared script."));
     parser.addHelpOption();
     parser.addVersionOption();
+    for (const RemoteCommand& command : RemoteCommand::all())
+        parser.addOption(QCommandLineOption(command.name(), command.description()));
     parser.addPositionalArgument(u"file"_s, QCoreApplication::translate("CommandLine", "A Markdown script."),
                                  QCoreApplication::translate("CommandLine", "[file]"));
 }

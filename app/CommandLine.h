@@ -9,7 +9,8 @@
 class QCoreApplication;
 
 // The command line: --help and --version print and end the process, as does an unknown option with its
-// error; one Markdown file may be named.
+// error; one Markdown file may be named. The remote's options are listed too, though the remote client
+// acts on them before a window starts.
 namespace CommandLine {
 
 // The file named, made absolute against the working folder, so that it means the same to a running

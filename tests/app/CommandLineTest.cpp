@@ -107,6 +107,8 @@ TEST(CommandLine, NamesAtMostOneFileMadeAbsoluteAgainstTheWorkingFolder) {
         {{u"../up/notes.md"_s}, cwd + u"/../up/notes.md"_s},
         {{u"/abs/notes.md"_s}, u"/abs/notes.md"_s},
         {{u"--"_s, u"--next.md"_s}, cwd + u"/--next.md"_s},
+        {{u"--next"_s}, std::nullopt}, // the remote's options are known, and name no file
+        {{u"notes.md"_s, u"--status"_s}, cwd + u"/notes.md"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -119,7 +119,8 @@ check_cli() {
 
     local help
     help=$("$PACEWELL" --help)
-    for text in "Usage: " "[options] [file]" "--version" "--help" "A Markdown script."; do
+    for text in "Usage: " "[options] [file]" "--version" "--help" "A Markdown script." \
+        --toggle --pause --next --previous --restart --status; do
         [[ "$help" == *"$text"* ]] || fail "--help lacks \"$text\": $help"
     done
 
