@@ -1,20 +1,60 @@
 #include "app/CommandLine.h"
 
+#include "remote/RemoteCommand.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
-void CommandLine::process(const QCoreApplication& application) {
-    QCommandLineParser parser;
+namespace {
+
+void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Keeps you on pace while you record from a prepared script."));
     parser.addHelpOption();
     parser.addVersionOption();
+    for (const RemoteCommand& command : RemoteCommand::all())
+        parser.addOption(QCommandLineOption(command.name(), command.description()));
     parser.addPositionalArgument(u"file"_s, QCoreApplication::translate("CommandLine", "A Markdown script."),
                                  QCoreApplication::translate("CommandLine", "[file]"));
+}
+
+Result<std::optional<QString>> namedFile(const QCommandLineParser& parser) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return failure(QCoreApplication::translate("CommandLine", "Name one Markdown file at a time."));
+    if (files.isEmpty())
+        return std::nullopt;
+    return QDir::current().absoluteFilePath(files.first());
+}
+
+} // namespace
+
+std::optional<QString> CommandLine::process(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    describe(parser);
     parser.process(application);
+    const Result<std::optional<QString>> file = namedFile(parser);
+    if (!file) {
+        // Worded as the parser's own errors are.
+        std::fputs(qPrintable(QCoreApplication::applicationName() + u": "_s + file.error().message + u'\n'),
+                   stderr);
+        std::exit(1);
+    }
+    return *file;
+}
+
+Result<std::optional<QString>> CommandLine::parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+    return namedFile(parser);
 }
 
 bool CommandLine::asksOnlyForText(int argc, char** argv) {

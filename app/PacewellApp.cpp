@@ -9,6 +9,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
+#include "platform/SingleInstance.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
 #include "ui/MainWindow.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <utility>
 
 PacewellApp::PacewellApp(Options options)
     : m_portal(options.followDesktop ? std::make_unique<DesktopPortal>() : nullptr),
@@ -30,7 +32,8 @@ PacewellApp::PacewellApp(Options options)
           *m_store,
           MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo, *m_fileDialogs,
                                *m_messageBoxes},
-          QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())) {
+          QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())),
+      m_file(std::move(options.file)) {
     m_commands = new ScriptCommands(
         m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
@@ -45,6 +48,8 @@ PacewellApp::~PacewellApp() = default;
 
 void PacewellApp::show() {
     m_mainWindow->show();
+    if (m_file)
+        m_mainWindow->openFile(*std::exchange(m_file, std::nullopt));
 }
 
 void PacewellApp::showSettings() {
@@ -60,4 +65,14 @@ void PacewellApp::bringToFront() {
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+}
+
+void PacewellApp::openFile(const QString& path) {
+    bringToFront();
+    m_mainWindow->openFile(path);
+}
+
+void PacewellApp::listenTo(const SingleInstance& instance) {
+    connect(&instance, &SingleInstance::activationRequested, this, &PacewellApp::bringToFront);
+    connect(&instance, &SingleInstance::openRequested, this, &PacewellApp::openFile);
 }

@@ -14,6 +14,7 @@ class MainWindow;
 class MessageBoxes;
 class ScriptCommands;
 class SettingsWindow;
+class SingleInstance;
 class Store;
 class SystemColorScheme;
 class UndoStack;
@@ -30,16 +31,22 @@ public:
         std::unique_ptr<Preferences> preferences;
         // Read the desktop's colour scheme and accessibility settings from the portal.
         bool followDesktop = true;
+        // A Markdown file named on the command line, opened as a preview once the library has loaded.
+        std::optional<QString> file;
     };
 
     explicit PacewellApp(Options options);
     ~PacewellApp() override;
 
-    // Opens the main window, which then loads the library.
+    // Opens the main window, which then loads the library, and the file named at start.
     void show();
     void showSettings();
     // Brings the main window to the front, as a second start asks.
     void bringToFront();
+    // Brings the main window to the front and opens the file a second start named.
+    void openFile(const QString& path);
+    // Answers later starts that hand over to this one: each brings the window forward or opens its file.
+    void listenTo(const SingleInstance& instance);
 
     Store& store() const { return *m_store; }
     Preferences& preferences() const { return *m_preferences; }
@@ -62,4 +69,5 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<SettingsWindow> m_settingsWindow;
     ScriptCommands* m_commands = nullptr; // owned by the main window
+    std::optional<QString> m_file;
 };

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     // Before the command line, so that --help speaks the user's language too.
     const Translations translations;
     nameApplication();
-    CommandLine::process(app);
+    const std::optional<QString> file = CommandLine::process(app);
     QApplication::setOrganizationName(u"Pacewell"_s);
     QApplication::setApplicationDisplayName(u"Pacewell"_s);
     QApplication::setDesktopFileName(BuildInfo::applicationId.toString());
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     // A second process on the same library would overwrite the first one's changes.
     SingleInstance instance(LibraryStorage::defaultPath());
-    switch (instance.start()) {
+    switch (instance.start(file)) {
     case SingleInstance::Role::Secondary:
         return 0;
     case SingleInstance::Role::Blocked:
@@ -65,9 +65,11 @@ int main(int argc, char** argv) {
     }
 
     Icons::install();
-    PacewellApp pacewell({});
+    PacewellApp::Options options;
+    options.file = file;
+    PacewellApp pacewell(std::move(options));
     pacewell.store().setLibraryLockHeld(instance.holdsLock());
-    QObject::connect(&instance, &SingleInstance::activationRequested, &pacewell, &PacewellApp::bringToFront);
+    pacewell.listenTo(instance);
     RemoteControl remote(
         *pacewell.mainWindow(), instance,
         {[&] { pacewell.bringToFront(); }, [&] { pacewell.commands()->quitAction()->trigger(); }});

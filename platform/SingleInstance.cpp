@@ -19,6 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString activateCommand = u"activate"_s;
+const QString openCommand = u"open"_s;
+const QString pathKey = u"path"_s;
 constexpr int connectTimeoutMs = 500;
 
 QByteArray requestLine(const QJsonObject& message) {
@@ -39,6 +41,12 @@ SingleInstance::SingleInstance(QString libraryPath, QString runtimeFolder, std::
       m_patience(patience) {
     setHandler(activateCommand, [this](const QJsonObject&) {
         Q_EMIT activationRequested();
+        return QJsonObject();
+    });
+    // A relative path would be taken against this process's folder, not the sender's: ignored.
+    setHandler(openCommand, [this](const QJsonObject& request) {
+        if (const QString path = request.value(pathKey).toString(); QDir::isAbsolutePath(path))
+            Q_EMIT openRequested(path);
         return QJsonObject();
     });
 }
@@ -62,11 +70,11 @@ QString SingleInstance::blockedMessage() {
                                        "Pacewell is already open on this library. Switch to its window.");
 }
 
-SingleInstance::Role SingleInstance::start() {
+SingleInstance::Role SingleInstance::start(const std::optional<QString>& file) {
     // Without a library location there is nothing to keep to one process: the library says why it fails.
     if (m_libraryPath.isEmpty())
         return Role::Primary;
-    if (handOver())
+    if (handOver(file))
         return Role::Secondary;
     const QFileInfo library(m_libraryPath);
     QDir().mkpath(library.absolutePath()); // a failure shows in the lock's error below
@@ -85,15 +93,17 @@ SingleInstance::Role SingleInstance::start() {
     // A first start holds the lock a moment before it listens.
     const QDeadlineTimer patience(m_patience);
     while (!patience.hasExpired()) {
-        if (handOver())
+        if (handOver(file))
             return Role::Secondary;
         QThread::msleep(100);
     }
     return Role::Blocked;
 }
 
-bool SingleInstance::handOver() const {
-    return ask({{u"command"_s, activateCommand}}, false).has_value();
+bool SingleInstance::handOver(const std::optional<QString>& file) const {
+    const QJsonObject request = file ? QJsonObject{{u"command"_s, openCommand}, {pathKey, *file}}
+                                     : QJsonObject{{u"command"_s, activateCommand}};
+    return ask(request, false).has_value();
 }
 
 std::optional<QJsonObject> SingleInstance::ask(const QJsonObject& request, bool awaitAnswer) const {

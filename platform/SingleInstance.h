@@ -17,7 +17,8 @@ class QLocalSocket;
 // listens on a local socket in the runtime folder; a later start asks it to come forward and gives way.
 // Works without a session bus; the lock alone still keeps a second process from writing the library.
 // A request on the socket is one line holding a JSON object whose "command" names it ("activate" brings
-// the window forward); its answer, if any, is one such line back. Only the same user can connect.
+// the window forward; "open" with an absolute "path" hands over a file to open); its answer, if any, is one
+// such line back. Only the same user can connect.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -34,8 +35,9 @@ public:
     static QString defaultRuntimeFolder();
 
     // Hands over to a running instance, or takes the lock. A Primary calls listen() next; until then a
-    // later start keeps trying for its patience.
-    Role start();
+    // later start keeps trying for its patience. With `file` (an absolute path), the running instance is
+    // asked to open it rather than only to come forward.
+    Role start(const std::optional<QString>& file = std::nullopt);
     // Answers later starts; done once the window is up, so that it costs the first frame nothing.
     void listen();
     // The sentence to show when start() gave Blocked.
@@ -51,16 +53,19 @@ public:
     // instance listens; an empty object when it gave no answer.
     std::optional<QJsonObject> ask(const QJsonObject& request, bool awaitAnswer = true) const;
 
-    // The longest request line a listener reads, and how long it waits for it.
-    static constexpr qsizetype maxRequestSize = 4096;
+    // The longest request line a listener reads, and how long it waits for it. It has room for a path as
+    // long as the system takes (4096 bytes) even when every byte needs a six-character JSON escape.
+    static constexpr qsizetype maxRequestSize = 32768;
     static constexpr std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
 
 Q_SIGNALS:
     // Another start asked this one to bring its window to the front.
     void activationRequested();
+    // Another start asked this one to open the file at `path`, an absolute path.
+    void openRequested(const QString& path);
 
 private:
-    bool handOver() const;
+    bool handOver(const std::optional<QString>& file) const;
     void serve(QLocalSocket* socket);
     void answer(QLocalSocket* socket, const QByteArray& line);
 

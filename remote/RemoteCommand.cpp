@@ -50,6 +50,28 @@ QString RemoteCommand::name() const {
     return {};
 }
 
+QString RemoteCommand::description() const {
+    switch (kind) {
+    case Kind::Toggle:
+        return QCoreApplication::translate("RemoteCommand",
+                                           "Start, pause or resume the countdown in the running window.");
+    case Kind::Pause:
+        return QCoreApplication::translate("RemoteCommand", "Pause the countdown in the running window.");
+    case Kind::Next:
+        return QCoreApplication::translate("RemoteCommand", "Go to the next section in the running window.");
+    case Kind::Previous:
+        return QCoreApplication::translate("RemoteCommand",
+                                           "Go to the previous section in the running window.");
+    case Kind::Restart:
+        return QCoreApplication::translate("RemoteCommand",
+                                           "Go back to the first section in the running window.");
+    case Kind::Status:
+        return QCoreApplication::translate("RemoteCommand", "Print the running window's state in one line.");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
 QJsonObject RemoteCommand::request() const {
     return {{u"command"_s, name()}};
 }

@@ -31,6 +31,8 @@ struct RemoteCommand {
     // The request's name, which is also the option without its dashes.
     QString name() const;
     QString option() const;
+    // What the option does, for --help.
+    QString description() const;
     // The request that carries this command to the window.
     QJsonObject request() const;
     bool operator==(const RemoteCommand&) const = default;

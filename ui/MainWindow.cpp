@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,6 +88,9 @@ void MainWindow::followStore() {
           &Store::needsRecoveryChanged, &Store::indexChanged, &Store::runningChanged, &Store::finishedChanged,
           &Store::startedChanged, &Store::waitingChanged})
         connect(&m_store, signal, this, &MainWindow::publish);
+    // Queued: a file opens from the event loop, once the Store has finished its change.
+    for (const auto signal : {&Store::loadingChanged, &Store::savingChanged})
+        connect(&m_store, signal, this, &MainWindow::openWaitingFiles, Qt::QueuedConnection);
     // Pause first, so that a running section does not end under the old rule while the new one is copied.
     connect(&m_services.preferences, &Preferences::autoAdvanceChanged, this, [this](bool autoAdvance) {
         m_store.pause();
@@ -218,6 +222,30 @@ void MainWindow::importFile(const QString& path) {
     // Dropped if the window goes first.
     whenFinished(ScriptFiles::read(path), this,
                  [this](const Result<Recording>& read) { finishImport(read); });
+}
+
+void MainWindow::openFile(const QString& path) {
+    if (m_presentations.modalOpen()) {
+        m_alert->report(tr("Close the open sheet first, then open the file again."));
+        return;
+    }
+    if (m_store.loading() || m_store.saving()) {
+        m_waitingFiles << path;
+        return;
+    }
+    if (m_store.needsRecovery()) {
+        m_alert->report(tr("Recover the unreadable library first, then open the file again."));
+        return;
+    }
+    importFile(path);
+}
+
+void MainWindow::openWaitingFiles() {
+    if (m_store.loading() || m_store.saving())
+        return;
+    // In the order they were named; the first one's preview turns the others away.
+    for (const QString& path : std::exchange(m_waitingFiles, {}))
+        openFile(path);
 }
 
 void MainWindow::finishImport(const Result<Recording>& read) {

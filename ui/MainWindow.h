@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 class AccessibilitySettings;
@@ -65,6 +66,9 @@ public Q_SLOTS:
     void requestImport();
     // Reads the Markdown file at `path` off the UI thread and opens the editor on it as a new script.
     void importFile(const QString& path);
+    // The file a start of the program names: imported as a dropped file would be, once the library has
+    // loaded or saved. The user asked from outside the window, so a refusal is said in one sentence.
+    void openFile(const QString& path);
     void exportScript();
     // The delete confirmation.
     void requestDelete();
@@ -100,6 +104,7 @@ private:
     void finishImport(const Result<Recording>& read);
     void writeExport(const std::optional<QString>& path, const Recording& recording);
     void setDropTargeted(bool targeted);
+    void openWaitingFiles();
 
     Store& m_store;
     Services m_services;
@@ -111,5 +116,6 @@ private:
     QSplitter* m_splitter = nullptr;
     DropOverlay* m_dropOverlay = nullptr;
     QPointer<Editor> m_editor;
+    QStringList m_waitingFiles; // named while the library was loading or saving
     bool m_started = false;
 };

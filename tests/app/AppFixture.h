@@ -15,16 +15,17 @@ struct AppFixture {
     std::unique_ptr<PacewellApp> app;
 
     // `libraryJson` is written as the library file first, unless empty (the first-run example then);
-    // `stored` sets preferences as an earlier run left them.
+    // `stored` sets preferences as an earlier run left them; `file` is named as on the command line.
     explicit AppFixture(const QByteArray& libraryJson = {},
-                        const std::function<void(Preferences&)>& stored = {}) {
+                        const std::function<void(Preferences&)>& stored = {},
+                        std::optional<QString> file = std::nullopt) {
         if (!libraryJson.isEmpty())
             library.writeBytes(libraryJson);
         auto preferences = Preferences::createTemporary();
         if (stored)
             stored(*preferences);
         app = std::make_unique<PacewellApp>(
-            PacewellApp::Options{library.path(), std::move(preferences), false});
+            PacewellApp::Options{library.path(), std::move(preferences), false, std::move(file)});
     }
 
     Store& store() const { return app->store(); }

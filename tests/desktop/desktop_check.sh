@@ -119,7 +119,8 @@ check_cli() {
 
     local help
     help=$("$PACEWELL" --help)
-    for text in "Usage: " "[options] [file]" "--version" "--help" "A Markdown script."; do
+    for text in "Usage: " "[options] [file]" "--version" "--help" "A Markdown script." \
+        --toggle --pause --next --previous --restart --status; do
         [[ "$help" == *"$text"* ]] || fail "--help lacks \"$text\": $help"
     done
 
@@ -127,6 +128,10 @@ check_cli() {
     error=$("$PACEWELL" --no-such-option 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] || fail "an unknown option ended with status $status"
     [ "$error" = "Pacewell: Unknown option 'no-such-option'." ] || fail "an unknown option said: $error"
+    status=0
+    error=$("$PACEWELL" a.md b.md 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "two files ended with status $status"
+    [ "$error" = "Pacewell: Name one Markdown file at a time." ] || fail "two files said: $error"
     [ ! -e "$XDG_DATA_HOME/Pacewell" ] || fail "the command line touched the library"
     echo "command line answers"
 }

@@ -35,6 +35,48 @@ TEST(SingleInstance, SecondStartHandsOverToTheFirst) {
     }
 }
 
+TEST(SingleInstance, ASecondStartWithAFileHandsOverItsPath) {
+    TestLibrary library;
+    QTemporaryDir runtime;
+    SingleInstance first(library.path(), runtime.path());
+    ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+    first.listen();
+    QSignalSpy opened(&first, &SingleInstance::openRequested);
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    // The longest path the system takes, of characters that each need an escape.
+    const QString escaped = u'/' + QString(4095, QChar(0x01));
+    const struct {
+        const char* name;
+        QString path;
+        bool opens;
+    } cases[] = {
+        {"plain", QStringLiteral("/home/someone/talk.md"), true},
+        {"spaces, quotes and non-ASCII", QStringLiteral("/tmp/Ünï \"talk\"\\ 1.md"), true},
+        {"as long as a path gets", escaped, true},
+        // It would be taken against the running window's folder rather than the sender's.
+        {"relative", QStringLiteral("talk.md"), false},
+        {"empty", QString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        SingleInstance second(library.path(), runtime.path());
+        EXPECT_EQ(second.start(c.path), SingleInstance::Role::Secondary);
+        if (c.opens) {
+            ASSERT_TRUE(opened.wait(5000));
+            EXPECT_EQ(opened.first().first().toString(), c.path);
+        } else {
+            // The request after it shows that this one was read and passed over.
+            SingleInstance third(library.path(), runtime.path());
+            EXPECT_EQ(third.start(), SingleInstance::Role::Secondary);
+            ASSERT_TRUE(activations.wait(5000));
+            activations.clear();
+            EXPECT_EQ(opened.count(), 0);
+        }
+    }
+    EXPECT_EQ(activations.count(), 0); // a file alone does the window's coming forward
+}
+
 TEST(SingleInstance, AStartBeforeTheFirstListensWaitsForIt) {
     TestLibrary library;
     QTemporaryDir runtime;

@@ -137,7 +137,7 @@ TEST(CommandLineRemote, TheChannelIgnoresWhatItCannotReadAndKeepsAnswering) {
         QByteArray("\x00\xff\xfe{\n", 5),
         "[\"toggle\"]\n",
         "{\"command\": 5}\n",
-        "{\"command\": \"open\", \"path\": \"/tmp/x.md\"}\n",
+        "{\"command\": \"open\", \"path\": \"x.md\"}\n",                 // a relative path means nothing here
         "{\"command\": \"toggle\", \"padding\": \"" + padding + "\"}\n", // too long, however valid
         padding + padding,                                               // never ends its line
     };
