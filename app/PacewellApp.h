@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@ class ScriptCommands;
 class SettingsWindow;
 class Store;
 class SystemColorScheme;
+class Takes;
 class UndoStack;
 
 // The application: the one Store for the process, the desktop services, the main window with its menus,
@@ -30,6 +32,8 @@ public:
         std::unique_ptr<Preferences> preferences;
         // Read the desktop's colour scheme and accessibility settings from the portal.
         bool followDesktop = true;
+        // The monotonic clock playback counts on; the system's when empty.
+        std::function<double()> now;
     };
 
     explicit PacewellApp(Options options);
@@ -42,6 +46,7 @@ public:
     void bringToFront();
 
     Store& store() const { return *m_store; }
+    Takes& takes() const { return *m_takes; }
     Preferences& preferences() const { return *m_preferences; }
     MessageBoxes& messageBoxes() const { return *m_messageBoxes; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<FileDialogs> m_fileDialogs;
     std::unique_ptr<MessageBoxes> m_messageBoxes;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<Takes> m_takes;
     // Windows last: they go before the services and the Store they use.
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<SettingsWindow> m_settingsWindow;

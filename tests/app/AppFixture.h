@@ -16,15 +16,17 @@ struct AppFixture {
 
     // `libraryJson` is written as the library file first, unless empty (the first-run example then);
     // `stored` sets preferences as an earlier run left them.
+    // `now` is the clock playback counts on (the system's when empty).
     explicit AppFixture(const QByteArray& libraryJson = {},
-                        const std::function<void(Preferences&)>& stored = {}) {
+                        const std::function<void(Preferences&)>& stored = {},
+                        std::function<double()> now = {}) {
         if (!libraryJson.isEmpty())
             library.writeBytes(libraryJson);
         auto preferences = Preferences::createTemporary();
         if (stored)
             stored(*preferences);
         app = std::make_unique<PacewellApp>(
-            PacewellApp::Options{library.path(), std::move(preferences), false});
+            PacewellApp::Options{library.path(), std::move(preferences), false, std::move(now)});
     }
 
     Store& store() const { return app->store(); }
