@@ -3,7 +3,10 @@
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
 #include "library/LibraryStorage.h"
+#include "library/MonotonicClock.h"
 #include "library/Store.h"
+#include "library/TakeLog.h"
+#include "library/Takes.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/DesktopPortal.h"
 #include "platform/FileDialogs.h"
@@ -27,17 +30,23 @@ PacewellApp::PacewellApp(Options options)
       m_preferences(options.preferences ? std::move(options.preferences) : std::make_unique<Preferences>()),
       m_undo(std::make_unique<UndoStack>()), m_fileDialogs(std::make_unique<FileDialogs>()),
       m_messageBoxes(std::make_unique<MessageBoxes>()),
-      m_store(std::make_unique<Store>(options.libraryPath, true)),
+      m_store(std::make_unique<Store>(options.libraryPath, true,
+                                      options.now ? options.now : &MonotonicClock::now)),
+      m_takes(std::make_unique<Takes>(
+          *m_store, options.now ? options.now : &MonotonicClock::now,
+          TakeLog::pathBeside(options.libraryPath.value_or(LibraryStorage::defaultPath())))),
       m_mainWindow(std::make_unique<MainWindow>(
           *m_store,
           MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo, *m_fileDialogs,
-                               *m_messageBoxes},
+                               *m_messageBoxes, *m_takes},
           QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())),
       m_file(std::move(options.file)) {
     m_commands = new ScriptCommands(
         m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
+    // A take in progress is written down as it stands; the take file's worker finishes before it goes.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_takes.get(), &Takes::endTake);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (!m_mainWindow->mayClose())
             session.cancel();

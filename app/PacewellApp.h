@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,7 @@ class SettingsWindow;
 class SingleInstance;
 class Store;
 class SystemColorScheme;
+class Takes;
 class UndoStack;
 
 // The application: the one Store for the process, the desktop services, the main window with its menus,
@@ -33,6 +35,8 @@ public:
         bool followDesktop = true;
         // A Markdown file named on the command line, opened as a preview once the library has loaded.
         std::optional<QString> file;
+        // The monotonic clock playback counts on; the system's when empty.
+        std::function<double()> now;
     };
 
     explicit PacewellApp(Options options);
@@ -49,6 +53,7 @@ public:
     void listenTo(const SingleInstance& instance);
 
     Store& store() const { return *m_store; }
+    Takes& takes() const { return *m_takes; }
     Preferences& preferences() const { return *m_preferences; }
     MessageBoxes& messageBoxes() const { return *m_messageBoxes; }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<FileDialogs> m_fileDialogs;
     std::unique_ptr<MessageBoxes> m_messageBoxes;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<Takes> m_takes;
     // Windows last: they go before the services and the Store they use.
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<SettingsWindow> m_settingsWindow;

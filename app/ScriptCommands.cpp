@@ -69,6 +69,7 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSet
     addItem(script, tr("Edit script…"), &ScriptActions::hasScript, &ScriptActions::edit,
             {QKeySequence(Qt::CTRL | Qt::Key_E)});
     addItem(script, tr("Delete script…"), &ScriptActions::hasScript, &ScriptActions::deleteScript);
+    addItem(script, tr("Export chapters…"), &ScriptActions::hasScript, &ScriptActions::exportChapters);
     script->addSeparator();
     addItem(script, tr("Script format && prompt…"), std::nullopt, &ScriptActions::help);
 
@@ -82,6 +83,8 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSet
             {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Right)});
     addItem(playback, tr("Restart script"), &ScriptActions::hasScript, &ScriptActions::restart,
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    playback->addSeparator();
+    addItem(playback, tr("Last take…"), &ScriptActions::hasTake, &ScriptActions::lastTake);
 
     QMenu* help = addMenu(menuBar, tr("&Help"));
     addItem(help, tr("Pacewell Help"), std::nullopt, &ScriptActions::help,

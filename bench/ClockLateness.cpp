@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     Store store(path, true, [&lastReading] { return lastReading = MonotonicClock::now(); });
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     AccessibilitySettings contrast;
-    TimerPanel panel(store, *preferences, contrast);
+    TimerPanel panel(store, *preferences, contrast, &MonotonicClock::now);
     panel.resize(600, 820);
     panel.show();
     auto* clock = panel.findChild<ClockDisplay*>();

@@ -14,6 +14,11 @@ QColor withOpacity(QColor colour, double opacity);
 // Primary at 8 % and 5 %.
 QColor quaternaryFill(const QPalette& palette);
 QColor quinaryFill(const QPalette& palette);
+// A warm red-orange for time past zero that reads at a contrast of at least 4.5:1 on `background`,
+// light or dark.
+QColor overtime(const QColor& background);
+// The contrast ratio of two opaque colours, from 1 to 21.
+double contrast(const QColor& a, const QColor& b);
 // The translucent backing of overlays: the window colour at 85 %.
 QColor material(const QPalette& palette);
 

@@ -19,11 +19,16 @@ void FileDialogs::openMarkdown(QWidget* parent, Done done) {
 }
 
 void FileDialogs::saveMarkdown(QWidget* parent, const QString& proposedName, Done done) {
+    saveFile(parent, proposedName, tr("Markdown (*.md)"), u"md"_s, std::move(done));
+}
+
+void FileDialogs::saveFile(QWidget* parent, const QString& proposedName, const QString& filter,
+                           const QString& suffix, Done done) {
     auto* dialog = new QFileDialog(parent);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(tr("Markdown (*.md)"));
-    dialog->setDefaultSuffix(u"md"_s);
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(suffix);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog->selectFile(proposedName);
     run(dialog, std::move(done));

@@ -9,9 +9,9 @@
 
 class QWidget;
 
-// The file-open and save panels for Markdown files. Both open without blocking and report once, on the
-// UI thread: the chosen path, or nothing when the user cancels.
-// Seam: setNextFileName() answers the next panel without showing one (nothing in it means "cancel").
+// The file-open and save panels for Markdown and other text files. Both open without blocking and report
+// once, on the UI thread: the chosen path, or nothing when the user cancels. Seam: setNextFileName() answers
+// the next panel without showing one (nothing in it means "cancel").
 class FileDialogs : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,10 @@ public:
     void openMarkdown(QWidget* parent, Done done);
     // A place to save a .md file, starting from `proposedName`; the suffix is added when left out.
     void saveMarkdown(QWidget* parent, const QString& proposedName, Done done);
+    // A place to save a file of the type `filter` names ("WebVTT (*.vtt)"), starting from `proposedName`;
+    // `suffix` is added when left out.
+    void saveFile(QWidget* parent, const QString& proposedName, const QString& filter, const QString& suffix,
+                  Done done);
 
     void setNextFileName(std::optional<QString> path);
     // The panel on screen now, if any.

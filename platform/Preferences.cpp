@@ -39,6 +39,7 @@ const QList<Preferences::Definition>& Preferences::definitions() {
         {Key::ScriptTextSize, u"scriptTextSize"_s, QMetaType::Double, QVariant(25.0)},
         {Key::AutoAdvance, u"autoAdvance"_s, QMetaType::Bool, QVariant(true)},
         {Key::Appearance, u"appearance"_s, QMetaType::QString, QVariant(u"system"_s)},
+        {Key::CountOvertime, u"countOvertime"_s, QMetaType::Bool, QVariant(false)},
     };
     return table;
 }
@@ -137,6 +138,14 @@ void Preferences::setAppearance(const QString& appearance) {
     setValue(Key::Appearance, appearance);
 }
 
+bool Preferences::countOvertime() const {
+    return value(Key::CountOvertime).toBool();
+}
+
+void Preferences::setCountOvertime(bool count) {
+    setValue(Key::CountOvertime, count);
+}
+
 void Preferences::announce(Key key) {
     switch (key) {
     case Key::ScriptTextSize:
@@ -147,6 +156,9 @@ void Preferences::announce(Key key) {
         break;
     case Key::Appearance:
         Q_EMIT appearanceChanged(appearance());
+        break;
+    case Key::CountOvertime:
+        Q_EMIT countOvertimeChanged(countOvertime());
         break;
     }
     Q_EMIT changed(key);

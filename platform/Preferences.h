@@ -16,7 +16,7 @@ class QTemporaryDir;
 class Preferences : public QObject {
     Q_OBJECT
 public:
-    enum class Key { ScriptTextSize, AutoAdvance, Appearance };
+    enum class Key { ScriptTextSize, AutoAdvance, Appearance, CountOvertime };
     Q_ENUM(Key)
 
     // The stored key, its type and its default.
@@ -53,12 +53,16 @@ public:
     // "system", "light" or "dark"; any other stored text is kept and means "system".
     QString appearance() const;
     void setAppearance(const QString& appearance);
+    // While a section holds at zero, the clock counts the time past zero.
+    bool countOvertime() const;
+    void setCountOvertime(bool count);
 
 Q_SIGNALS:
     void changed(Preferences::Key key);
     void scriptTextSizeChanged(double points);
     void autoAdvanceChanged(bool autoAdvance);
     void appearanceChanged(const QString& appearance);
+    void countOvertimeChanged(bool count);
 
 private:
     Preferences(std::unique_ptr<QTemporaryDir> folder, const QString& path);

@@ -1,9 +1,12 @@
 #include "ui/ClockDisplay.h"
 
+#include "platform/Colors.h"
 #include "platform/Typography.h"
 #include "ui/ClockText.h"
 
 #include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
 
 ClockDisplay::ClockDisplay(QWidget* parent) : TabularLabel(0.5, parent) {
     setFont(Typography::rounded(pointSize, QFont::Light));
@@ -14,9 +17,23 @@ ClockDisplay::ClockDisplay(QWidget* parent) : TabularLabel(0.5, parent) {
 void ClockDisplay::setRemaining(double seconds) {
     // A section with 9.01 s left still shows 0:10: it reaches 0:00 exactly when it ends.
     const qint64 whole = seconds > 0 ? qint64(std::ceil(seconds)) : 0;
-    if (whole == m_seconds)
+    if (whole == m_seconds && !m_overtime)
         return;
     m_seconds = whole;
+    m_overtime = false;
     setText(clockText(whole));
     setAccessibleName(tr("%1 seconds remaining").arg(whole));
+}
+
+void ClockDisplay::setOvertime(qint64 seconds) {
+    if (seconds == m_seconds && m_overtime)
+        return;
+    m_seconds = seconds;
+    m_overtime = true;
+    setText(u"+"_s + clockText(seconds));
+    setAccessibleName(tr("%1 seconds over").arg(seconds));
+}
+
+QColor ClockDisplay::textColour() const {
+    return m_overtime ? Colors::overtime(palette().color(QPalette::Window)) : TabularLabel::textColour();
 }

@@ -1,18 +1,21 @@
 #include "ui/MainWindow.h"
 
 #include "library/Store.h"
+#include "library/Takes.h"
 #include "platform/DesktopServices.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
 #include "platform/UndoStack.h"
 #include "platform/WindowAppearance.h"
+#include "ui/ChaptersSheet.h"
 #include "ui/DropOverlay.h"
 #include "ui/Editor.h"
 #include "ui/ErrorAlert.h"
 #include "ui/FormatHelp.h"
 #include "ui/LibraryPane.h"
 #include "ui/ScriptFiles.h"
+#include "ui/TakeSheet.h"
 #include "ui/TimerPane.h"
 #include "ui/TimerPanel.h"
 #include "ui/WhenFinished.h"
@@ -56,9 +59,11 @@ void MainWindow::buildPanes() {
     library->setMinimumWidth(libraryMinimumWidth);
     followLibraryPane(library);
     m_splitter->addWidget(library);
-    auto* timer = new TimerPanel(m_store, m_services.preferences, m_services.accessibility);
+    auto* timer =
+        new TimerPanel(m_store, m_services.preferences, m_services.accessibility, m_services.takes.clock());
     timer->setObjectName(u"timerPanel"_s);
     connect(this, &MainWindow::paneStateChanged, timer, [this, timer] { timer->setPaneState(paneState()); });
+    connect(timer, &TimerPanel::takeRequested, this, &MainWindow::showLastTake);
     timer->setPaneState(paneState());
     m_splitter->addWidget(new TimerPane(timer));
     m_splitter->setStretchFactor(0, 0);
@@ -96,6 +101,8 @@ void MainWindow::followStore() {
         m_store.pause();
         m_store.setAutoAdvance(autoAdvance);
     });
+    connect(&m_services.takes, &Takes::historyChanged, this, &MainWindow::publish);
+    connect(&m_services.takes, &Takes::problem, m_alert, &ErrorAlert::report);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -124,6 +131,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::startUp() {
     m_store.setAutoAdvance(m_services.preferences.autoAdvance());
     m_store.load();
+    m_services.takes.load();
 }
 
 ScriptActions MainWindow::scriptActions() {
@@ -138,16 +146,19 @@ ScriptActions MainWindow::scriptActions() {
     actions.previous = [this] { m_store.jump(m_store.index() - 1); };
     actions.next = [this] { m_store.jump(m_store.index() + 1); };
     actions.restart = [this] { m_store.reset(); };
+    actions.lastTake = [this] { showLastTake(); };
+    actions.exportChapters = [this] { exportChapters(); };
     actions.canEdit = canOpen();
     actions.hasScript = hasScript();
     actions.canPrevious = actions.hasScript && m_store.index() > 0;
     actions.canNext = actions.hasScript && m_store.nextCue() != nullptr;
+    actions.hasTake = actions.hasScript && lastTake().has_value();
     actions.actionLabel = m_store.actionLabel();
     return actions;
 }
 
 PaneState MainWindow::paneState() const {
-    return {hasScript(), m_presentations.modalOpen()};
+    return {hasScript(), m_presentations.modalOpen(), hasScript() && lastTake().has_value()};
 }
 
 bool MainWindow::canOpen() const {
@@ -197,6 +208,47 @@ void MainWindow::openEditor(const Recording& draft) {
         changePresentations([](Presentations& p) { p.editing.reset(); });
     });
     m_editor->open();
+}
+
+std::optional<Take> MainWindow::lastTake() const {
+    const Recording* selected = m_store.recording();
+    return selected ? m_services.takes.lastOf(selected->id) : std::nullopt;
+}
+
+void MainWindow::showLastTake() {
+    if (!hasScript())
+        return;
+    if (const std::optional<Take> take = lastTake()) {
+        m_store.pause();
+        openTakeSheet(*take, *m_store.recording());
+    }
+}
+
+void MainWindow::openTakeSheet(const Take& take, const Recording& script) {
+    changePresentations([](Presentations& p) { p.showingTake = true; });
+    auto* sheet = new TakeSheet(take, script, m_services.takes.history(), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this,
+            [this] { changePresentations([](Presentations& p) { p.showingTake = false; }); });
+    // The measured timings open in the editor as a preview: nothing is stored unless it saves.
+    connect(sheet, &TakeSheet::timingsChosen, this, [this, sheet](const Recording& timed) {
+        sheet->accept();
+        openEditor(timed);
+    });
+    sheet->open();
+}
+
+void MainWindow::exportChapters() {
+    if (!hasScript())
+        return;
+    m_store.pause();
+    changePresentations([](Presentations& p) { p.exportingChapters = true; });
+    auto* sheet = new ChaptersSheet(*m_store.recording(), lastTake(), m_services.fileDialogs,
+                                    m_services.messageBoxes, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this,
+            [this] { changePresentations([](Presentations& p) { p.exportingChapters = false; }); });
+    sheet->open();
 }
 
 void MainWindow::requestImport() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "core/Take.h"
 #include "ui/PaneState.h"
 #include "ui/Presentations.h"
 #include "ui/ScriptActions.h"
@@ -21,6 +22,7 @@ class Preferences;
 class QSplitter;
 class Store;
 class SystemColorScheme;
+class Takes;
 class UndoStack;
 class WindowAppearance;
 
@@ -38,6 +40,7 @@ public:
         UndoStack& undo;
         FileDialogs& fileDialogs;
         MessageBoxes& messageBoxes;
+        Takes& takes;
     };
 
     // `libraryFolder` is the folder that holds the library file.
@@ -77,6 +80,10 @@ public Q_SLOTS:
     void confirmRecovery();
     // Opens the folder that holds the library file in the file manager.
     void showLibraryFolder();
+    // The take sheet on the selected script's newest take.
+    void showLastTake();
+    // The chapters sheet for the selected script.
+    void exportChapters();
 
 Q_SIGNALS:
     // Something the published record depends on changed: the menus should read it again.
@@ -101,6 +108,8 @@ private:
     bool canOpen() const;
     bool hasScript() const;
     void openEditor(const Recording& draft);
+    std::optional<Take> lastTake() const;
+    void openTakeSheet(const Take& take, const Recording& script);
     void finishImport(const Result<Recording>& read);
     void writeExport(const std::optional<QString>& path, const Recording& recording);
     void setDropTargeted(bool targeted);

@@ -8,6 +8,8 @@ struct PaneState {
     bool hasScript = false;
     // A sheet, dialog or file panel of the window is open, or a file is being read or written.
     bool modalOpen = false;
+    // hasScript, and the script has a take to look back on.
+    bool hasTake = false;
 
     friend bool operator==(const PaneState&, const PaneState&) = default;
 };

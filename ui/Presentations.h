@@ -15,10 +15,12 @@ struct Presentations {
     bool dropTargeted = false;
     bool importingFile = false;
     bool exporting = false;
+    bool showingTake = false;
+    bool exportingChapters = false;
 
     // Anything open or in progress; a hovering drag does not count.
     bool modalOpen() const {
         return editing || deleting || importing || showingFormat || confirmingRecovery || importingFile ||
-               exporting;
+               exporting || showingTake || exportingChapters;
     }
 };

@@ -17,12 +17,16 @@ struct ScriptActions {
     std::function<void()> previous;
     std::function<void()> next;
     std::function<void()> restart;
+    std::function<void()> lastTake;
+    std::function<void()> exportChapters;
     // The library can be changed: nothing loads, saves or waits for recovery, and nothing is open.
     bool canEdit = false;
     // canEdit, and a script is selected.
     bool hasScript = false;
     bool canPrevious = false;
     bool canNext = false;
+    // hasScript, and the selected script has a take.
+    bool hasTake = false;
     // The label of the start/pause button ("Start", "Pause", …), shown untranslated.
     QString actionLabel;
 };

@@ -63,10 +63,14 @@ void TabularLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
+QColor TabularLabel::textColour() const {
+    return palette().color(foregroundRole());
+}
+
 void TabularLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(palette().color(foregroundRole()));
+    painter.setPen(textColour());
     const QRectF area = contentsRect();
     const QFontMetricsF metrics(font());
     const qreal factor = scale();

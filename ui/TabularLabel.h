@@ -20,6 +20,8 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    // The colour the text is drawn in; the palette's text colour unless a subclass says otherwise.
+    virtual QColor textColour() const;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 

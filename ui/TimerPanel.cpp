@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,8 +64,9 @@ QSpacerItem* flexibleSpace() {
 } // namespace
 
 TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
-                       QWidget* parent)
-    : QWidget(parent), m_store(store), m_preferences(preferences) {
+                       std::function<double()> now, QWidget* parent)
+    : QWidget(parent), m_store(store), m_preferences(preferences), m_now(std::move(now)),
+      m_overtimeTick(new QTimer(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(itemSpacing);
@@ -114,7 +117,12 @@ QLayout* TimerPanel::buildControls(const AccessibilitySettings& contrast) {
     controls->addLayout(buttons);
     controls->setAlignment(buttons, Qt::AlignHCenter);
     m_restart = new QPushButton(tr("Restart script"), this);
-    controls->addWidget(m_restart, 0, Qt::AlignHCenter);
+    m_showTake = new QPushButton(tr("Show take"), this);
+    auto* after = new QHBoxLayout;
+    after->addWidget(m_restart);
+    after->addWidget(m_showTake);
+    controls->addLayout(after);
+    controls->setAlignment(after, Qt::AlignHCenter);
     m_hint = centredLines(textLabel(this, TextStyle::Caption, QFont::Normal));
     TextTone::secondary(m_hint, &contrast);
     controls->addWidget(m_hint);
@@ -149,6 +157,7 @@ void TimerPanel::follow() {
     connect(m_startPause, &QAbstractButton::clicked, this, [this] { m_store.toggle(); });
     connect(m_next, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() + 1); });
     connect(m_restart, &QAbstractButton::clicked, this, [this] { m_store.reset(); });
+    connect(m_showTake, &QAbstractButton::clicked, this, &TimerPanel::takeRequested);
 
     // The window pauses playback and hands the new rule to the Store whenever the preference changes.
     m_choice->setCurrent(m_preferences.autoAdvance() ? 0 : 1);
@@ -156,6 +165,20 @@ void TimerPanel::follow() {
             [this](int segment) { m_preferences.setAutoAdvance(segment == 0); });
     connect(&m_preferences, &Preferences::autoAdvanceChanged, this,
             [this](bool autoAdvance) { m_choice->setCurrent(autoAdvance ? 0 : 1); });
+    followOvertime();
+}
+
+// The Store stops ticking while it holds, so the overtime keeps its own whole-second beat, in phase with
+// the moment the section reached zero.
+void TimerPanel::followOvertime() {
+    m_overtimeTick->setSingleShot(true);
+    m_overtimeTick->setTimerType(Qt::PreciseTimer);
+    connect(m_overtimeTick, &QTimer::timeout, this, &TimerPanel::showTime);
+    connect(&m_preferences, &Preferences::countOvertimeChanged, this, &TimerPanel::showTime);
+}
+
+bool TimerPanel::showsOvertime() const {
+    return m_zeroAt && m_preferences.countOvertime();
 }
 
 void TimerPanel::setPaneState(const PaneState& flags) {
@@ -170,6 +193,10 @@ void TimerPanel::showState() {
     const Cue* next = m_store.nextCue();
     const Recording* recording = m_store.recording();
     const bool finished = m_store.finished();
+    if (!m_store.waiting())
+        m_zeroAt.reset();
+    else if (!m_zeroAt)
+        m_zeroAt = m_now();
     m_state->setText(m_store.stateLabel());
     m_title->setText(finished ? tr("Script complete") : cue ? cue->title : tr("Create a script to begin"));
     m_counter->setText(finished ? tr("All sections finished")
@@ -190,7 +217,14 @@ void TimerPanel::showState() {
 }
 
 void TimerPanel::showTime() {
-    m_clock->setRemaining(m_store.remaining());
+    m_overtimeTick->stop();
+    if (showsOvertime()) {
+        const double over = std::max(0.0, m_now() - *m_zeroAt);
+        m_clock->setOvertime(qint64(std::floor(over)));
+        m_overtimeTick->start(int(std::ceil((1.0 - std::fmod(over, 1.0)) * 1000)));
+    } else {
+        m_clock->setRemaining(m_store.remaining());
+    }
     std::array<bool, CountdownDots::count> lit{};
     for (int i = 0; i < CountdownDots::count; ++i)
         lit[i] = m_store.dotActive(i);
@@ -205,6 +239,7 @@ void TimerPanel::showButtons() {
     m_startPause->setEnabled(hasScript);
     m_next->setEnabled(hasScript && hasNext);
     m_restart->setEnabled(hasScript);
+    m_showTake->setVisible(m_paneState.hasTake && m_store.finished());
     m_choice->setEnabled(!m_paneState.modalOpen);
     m_space->setEnabled(hasScript);
     m_startPause->setText(m_store.actionLabel());

@@ -3,6 +3,8 @@
 #include "ui/PaneState.h"
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class AccessibilitySettings;
 class ClockDisplay;
@@ -11,6 +13,7 @@ class Preferences;
 class QAbstractButton;
 class QLabel;
 class QShortcut;
+class QTimer;
 class ScriptProgress;
 class SegmentedChoice;
 class Store;
@@ -22,13 +25,18 @@ class Store;
 class TimerPanel : public QWidget {
     Q_OBJECT
 public:
-    // `preferences` holds the end-of-section choice; `contrast` turns secondary text into primary.
+    // `preferences` holds the end-of-section choice and whether a hold counts its overtime; `contrast`
+    // turns secondary text into primary; `now` is the clock the Store counts down on.
     TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
-               QWidget* parent = nullptr);
+               std::function<double()> now, QWidget* parent = nullptr);
 
     // What the window allows: the buttons need a script to act on, and nothing works while a sheet,
     // dialog or file panel is open.
     void setPaneState(const PaneState& flags);
+
+Q_SIGNALS:
+    // "Show take", offered once a script has run to its end: the moment to look back, never mid-take.
+    void takeRequested();
 
 private:
     QLayout* buildHeader(const AccessibilitySettings& contrast);
@@ -38,6 +46,8 @@ private:
     void showState();
     void showTime();
     void showButtons();
+    bool showsOvertime() const;
+    void followOvertime();
 
     Store& m_store;
     Preferences& m_preferences;
@@ -54,6 +64,10 @@ private:
     QAbstractButton* m_startPause = nullptr;
     QAbstractButton* m_next = nullptr;
     QAbstractButton* m_restart = nullptr;
+    QAbstractButton* m_showTake = nullptr;
     QLabel* m_hint = nullptr;
     QShortcut* m_space = nullptr;
+    std::function<double()> m_now;
+    std::optional<double> m_zeroAt; // while holding at zero: when the section got there
+    QTimer* m_overtimeTick = nullptr;
 };

@@ -15,17 +15,18 @@ struct AppFixture {
     std::unique_ptr<PacewellApp> app;
 
     // `libraryJson` is written as the library file first, unless empty (the first-run example then);
-    // `stored` sets preferences as an earlier run left them; `file` is named as on the command line.
+    // `stored` sets preferences as an earlier run left them; `file` is named as on the command line;
+    // `now` is the clock playback counts on (the system's when empty).
     explicit AppFixture(const QByteArray& libraryJson = {},
                         const std::function<void(Preferences&)>& stored = {},
-                        std::optional<QString> file = std::nullopt) {
+                        std::optional<QString> file = std::nullopt, std::function<double()> now = {}) {
         if (!libraryJson.isEmpty())
             library.writeBytes(libraryJson);
         auto preferences = Preferences::createTemporary();
         if (stored)
             stored(*preferences);
-        app = std::make_unique<PacewellApp>(
-            PacewellApp::Options{library.path(), std::move(preferences), false, std::move(file)});
+        app = std::make_unique<PacewellApp>(PacewellApp::Options{library.path(), std::move(preferences),
+                                                                 false, std::move(file), std::move(now)});
     }
 
     Store& store() const { return app->store(); }

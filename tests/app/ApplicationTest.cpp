@@ -3,7 +3,10 @@
 #include "app/ReadingSettings.h"
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
+#include "core/TakeJson.h"
+#include "library/TakeLog.h"
 #include "platform/WindowAppearance.h"
+#include "tests/support/FakeClock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,4 +130,40 @@ TEST(Application, ASecondStartRestoresAMinimisedWindowAndKeepsItsSize) {
         EXPECT_EQ(f.window().windowState() & ~Qt::WindowActive, c.after);
         EXPECT_TRUE(f.window().isVisible());
     }
+}
+
+// A run that completes is appended to the take file beside the library; quitting in the middle of one
+// ends it there and appends it too, before the program is gone. The library file is never touched.
+TEST(Application, TakesReachTheTakeFileOnCompletionAndOnQuit) {
+    FakeClock clock(100);
+    AppFixture f({}, {}, std::nullopt, clock.function());
+    f.showLoaded();
+    const QString takesPath = TakeLog::pathBeside(f.library.path());
+    const Recording* script = f.store().recording();
+    ASSERT_NE(script, nullptr);
+    qint64 total = 0;
+    for (const Cue& cue : script->cues)
+        total += cue.seconds;
+    const auto linesInFile = [&] {
+        QFile file(takesPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+
+    f.store().toggle();
+    clock.advance(double(total) + 1);
+    f.store().tick();
+    ASSERT_TRUE(f.store().finished());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return linesInFile() == 1; }));
+
+    f.store().toggle(); // replays: a new take
+    clock.advance(3);
+    f.store().tick();
+    QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return linesInFile() == 2; }));
+    QFile file(takesPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto last = TakeJson::decode(file.readAll().split('\n').value(1));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->end, TakeEnd::Quit);
+    EXPECT_DOUBLE_EQ(last->duration(), 3);
 }

@@ -33,10 +33,12 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
 
 TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
     const auto& table = Preferences::definitions();
-    ASSERT_EQ(table.size(), 3);
+    ASSERT_EQ(table.size(), 4);
     EXPECT_EQ(Preferences::definition(Preferences::Key::ScriptTextSize).name, u"scriptTextSize"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::AutoAdvance).name, u"autoAdvance"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);
+    EXPECT_EQ(Preferences::definition(Preferences::Key::CountOvertime).name, u"countOvertime"_s);
+    EXPECT_EQ(Preferences::definition(Preferences::Key::CountOvertime).defaultValue, QVariant(false));
     for (const auto& entry : table)
         EXPECT_EQ(entry.defaultValue.metaType().id(), int(entry.type)) << entry.name.toStdString();
 }

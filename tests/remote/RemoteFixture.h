@@ -1,6 +1,8 @@
 #pragma once
 
 #include "library/Store.h"
+#include "library/TakeLog.h"
+#include "library/Takes.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -31,6 +33,7 @@ struct RemoteFixture {
     FileDialogs fileDialogs;
     MessageBoxes messageBoxes;
     std::unique_ptr<Store> store;
+    std::unique_ptr<Takes> takes;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SingleInstance> channel;
     std::unique_ptr<RemoteControl> remote;
@@ -40,10 +43,11 @@ struct RemoteFixture {
     // Three sections of 10 s titled "Section 1" to "Section 3", in a script titled "Demo".
     explicit RemoteFixture(const QDBusConnection& bus = QDBusConnection(QStringLiteral("no bus"))) {
         store = std::make_unique<Store>(library.path(), false, clock.function());
-        window = std::make_unique<MainWindow>(
-            *store,
-            MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes},
-            QFileInfo(library.path()).absolutePath());
+        takes = std::make_unique<Takes>(*store, clock.function(), TakeLog::pathBeside(library.path()));
+        window = std::make_unique<MainWindow>(*store,
+                                              MainWindow::Services{*preferences, colorScheme, accessibility,
+                                                                   undo, fileDialogs, messageBoxes, *takes},
+                                              QFileInfo(library.path()).absolutePath());
         channel = std::make_unique<SingleInstance>(library.path(), runtime.path());
         remote = std::make_unique<RemoteControl>(
             *window, *channel, MediaPlayer::Window{[this] { ++raised; }, [this] { ++quits; }}, bus);

@@ -1,3 +1,4 @@
+#include "platform/Colors.h"
 #include "tests/ui/TimerPanelTestSupport.h"
 
 #include <QFontDatabase>
@@ -128,4 +129,38 @@ TEST(TimerPanelClock, CountingRepaintsOnlyWhatChanged) {
     // The bar is under 420 px for 600 s: it grows by at most two pixels in three seconds.
     EXPECT_LE(barPaints.paints, 3);
     EXPECT_EQ(steadyPaints.paints - steadyBefore, 0);
+}
+
+// With overtime on, a hold counts up past zero in a colour that reads on the pane in light and dark;
+// off, it stays at 0:00 as before.
+TEST(TimerPanelClock, HoldingCountsOvertimeOnlyWhenAskedFor) {
+    for (const bool count : {false, true}) {
+        SCOPED_TRACE(count);
+        PanelHarness h;
+        h.preferences->setCountOvertime(count);
+        h.store->setAutoAdvance(false);
+        h.loadWith({introOutro()});
+        h.store->toggle();
+        h.at(175); // Intro reached zero at 175
+        ASSERT_TRUE(h.store->waiting());
+        h.clock.set(175 + 65.5);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return h.clockDisplay()->secondsShown() == (count ? 65 : 0); }, 3000))
+            << h.clockDisplay()->text().toStdString();
+        EXPECT_EQ(h.clockDisplay()->text(), count ? u"+1:05"_s : u"0:00"_s);
+        EXPECT_EQ(h.clockDisplay()->accessibleName(),
+                  count ? u"65 seconds over"_s : u"0 seconds remaining"_s);
+        h.store->toggle(); // Next
+        EXPECT_EQ(h.clockDisplay()->text(), u"1:30"_s);
+        EXPECT_FALSE(h.clockDisplay()->showsOvertime());
+    }
+}
+
+TEST(TimerPanelClock, OvertimeColourReadsOnLightAndDarkPanes) {
+    for (const QColor background :
+         {QColor(Qt::white), QColor(0xf6f5f4), QColor(0x242424), QColor(Qt::black)}) {
+        const QColor overtime = Colors::overtime(background);
+        EXPECT_GE(Colors::contrast(overtime, background), 4.5) << background.name().toStdString();
+        EXPECT_GT(overtime.red(), overtime.blue()) << "a warm colour";
+    }
 }

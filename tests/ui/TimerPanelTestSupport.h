@@ -19,7 +19,7 @@ struct PanelHarness : StoreHarness {
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     AccessibilitySettings accessibility;
     QWidget window;
-    TimerPanel* panel = new TimerPanel(*store, *preferences, accessibility, &window);
+    TimerPanel* panel = new TimerPanel(*store, *preferences, accessibility, clock.function(), &window);
 
     PanelHarness() {
         auto* layout = new QVBoxLayout(&window);

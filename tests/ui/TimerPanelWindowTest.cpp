@@ -1,3 +1,5 @@
+#include "library/TakeLog.h"
+#include "library/Takes.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SystemColorScheme.h"
@@ -19,10 +21,11 @@ struct WindowHarness : StoreHarness {
     UndoStack undo;
     FileDialogs fileDialogs;
     MessageBoxes messageBoxes;
-    MainWindow window{
-        *store,
-        MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes},
-        QFileInfo(library.path()).absolutePath()};
+    Takes takes{*store, clock.function(), TakeLog::pathBeside(library.path())};
+    MainWindow window{*store,
+                      MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs,
+                                           messageBoxes, takes},
+                      QFileInfo(library.path()).absolutePath()};
     QWidget* panel = window.findChild<TimerPanel*>(u"timerPanel"_s);
 
     WindowHarness() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "library/MonotonicClock.h"
 #include "library/Store.h"
+#include "library/TakeLog.h"
+#include "library/Takes.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -26,15 +29,17 @@ struct WindowFixture {
     FileDialogs fileDialogs;
     MessageBoxes messageBoxes;
     std::unique_ptr<Store> store;
+    std::unique_ptr<Takes> takes;
     std::unique_ptr<MainWindow> window;
 
     explicit WindowFixture(const QByteArray& libraryJson) {
         library.writeBytes(libraryJson);
         store = std::make_unique<Store>(library.path(), false);
-        window = std::make_unique<MainWindow>(
-            *store,
-            MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes},
-            QFileInfo(library.path()).absolutePath());
+        takes = std::make_unique<Takes>(*store, &MonotonicClock::now, TakeLog::pathBeside(library.path()));
+        window = std::make_unique<MainWindow>(*store,
+                                              MainWindow::Services{*preferences, colorScheme, accessibility,
+                                                                   undo, fileDialogs, messageBoxes, *takes},
+                                              QFileInfo(library.path()).absolutePath());
     }
 
     // Shows the window once the library has loaded, holding one two-section script.

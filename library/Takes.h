@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Take.h"
+#include "library/TakeLog.h"
+#include "library/TakeRecorder.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+class Store;
+
+// The takes of this library: a recorder on the Store and the take file beside the library. Each take the
+// recorder ends joins the history and is appended to the file; the history holds what the file held too,
+// once load() has read it. A take file that cannot be read or written is reported, never in the way.
+class Takes : public QObject {
+    Q_OBJECT
+public:
+    // `now` is the clock the Store counts down on; `logPath` the take file.
+    Takes(Store& store, std::function<double()> now, QString logPath, QObject* parent = nullptr);
+
+    // Reads the take file once, off the UI thread.
+    void load();
+    // Ends the take in progress, if any; it is appended like any other.
+    void endTake();
+    // Oldest first.
+    const QList<Take>& history() const { return m_history; }
+    // The newest take of the script `scriptId`.
+    std::optional<Take> lastOf(const QUuid& scriptId) const;
+    const std::function<double()>& clock() const { return m_now; }
+
+Q_SIGNALS:
+    // A take ended and joined the history.
+    void takeEnded(const Take& take);
+    void historyChanged();
+    // One sentence for the user: what loading left out, or why the file could not be read or written.
+    void problem(const QString& message);
+
+private:
+    void add(const Take& take);
+    void loaded(const Result<TakeHistory>& read);
+
+    std::function<double()> m_now;
+    TakeLog m_log;
+    TakeRecorder m_recorder;
+    QList<Take> m_history;
+};
