@@ -109,19 +109,33 @@ QStringList youtubeWarnings(const QList<Chapter>& chapters) {
                 "Chapters", "YouTube shows chapters only when there are at least %1; these are %2.")
                 .arg(youtubeMinimumChapters)
                 .arg(chapters.size()));
+    QStringList shortOnes;
     for (qsizetype i = 0; i < chapters.size(); ++i) {
         // The site reads whole seconds, so the lengths are measured between the listed times.
         const qint64 start = i == 0 ? 0 : wholeSeconds(chapters.at(i).start);
         const qint64 end = i + 1 < chapters.size() ? wholeSeconds(chapters.at(i + 1).start)
                                                    : wholeSeconds(chapters.at(i).end);
         if (end - start < youtubeMinimumSeconds)
-            warnings.append(QCoreApplication::translate(
-                                "Chapters", "YouTube needs every chapter to last at least %1 seconds; "
-                                            "\u201c%2\u201d lasts %3.")
-                                .arg(youtubeMinimumSeconds)
-                                .arg(oneLine(chapters.at(i).title))
-                                .arg(end - start));
+            shortOnes.append(QCoreApplication::translate("Chapters", "“%1” (%2 s)")
+                                 .arg(oneLine(chapters.at(i).title))
+                                 .arg(end - start));
     }
+    // One sentence however many there are: a long script may have hundreds.
+    constexpr qsizetype named = 3;
+    if (shortOnes.size() > named)
+        warnings.append(
+            QCoreApplication::translate("Chapters",
+                                        "YouTube needs every chapter to last at least %1 seconds; "
+                                        "%n are shorter, among them %2.",
+                                        nullptr, int(shortOnes.size()))
+                .arg(youtubeMinimumSeconds)
+                .arg(shortOnes.first(named).join(u", ")));
+    else if (!shortOnes.isEmpty())
+        warnings.append(
+            QCoreApplication::translate(
+                "Chapters", "YouTube needs every chapter to last at least %1 seconds; shorter: %2.")
+                .arg(youtubeMinimumSeconds)
+                .arg(shortOnes.join(u", ")));
     return warnings;
 }
 

@@ -92,12 +92,24 @@ QTableWidget* TakeSheet::sectionTable() const {
 }
 
 QWidget* TakeSheet::earlierTakes(const QList<Take>& history) const {
+    QStringList earlier;
+    for (const Take& take : history)
+        if (take.scriptId == m_take.scriptId && take.id != m_take.id)
+            earlier.append(
+                tr("%1, %2").arg(QLocale().toString(take.startedAt.toLocalTime(), QLocale::ShortFormat),
+                                 minutesSeconds(whole(take.duration() - take.pausedSeconds()))));
+    auto* group = new QWidget;
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plainLabel(tr("Earlier takes")));
+    // An empty box would read as something failing to load.
+    if (earlier.isEmpty()) {
+        layout->addWidget(plainLabel(tr("None yet: this is the first take of this script.")));
+        return group;
+    }
     auto* list = new QListWidget;
     list->setAccessibleName(tr("Earlier takes"));
-    for (const Take& earlier : history)
-        if (earlier.scriptId == m_take.scriptId && earlier.id != m_take.id)
-            list->addItem(
-                tr("%1, %2").arg(QLocale().toString(earlier.startedAt.toLocalTime(), QLocale::ShortFormat),
-                                 minutesSeconds(whole(earlier.duration() - earlier.pausedSeconds()))));
-    return list;
+    list->addItems(earlier);
+    layout->addWidget(list);
+    return group;
 }

@@ -64,10 +64,14 @@ TEST(Chapters, YouTubeWarningsTable) {
          {u"YouTube shows chapters only when there are at least 3; these are 2."_s}},
         {"one short in whole seconds: 9.5 s apart, listed 9 s apart",
          {{0, 10.25, u"A"_s}, {10.25, 19.75, u"B"_s}, {19.75, 40, u"C"_s}},
-         {u"YouTube needs every chapter to last at least 10 seconds; \u201cB\u201d lasts 9."_s}},
+         {u"YouTube needs every chapter to last at least 10 seconds; shorter: \u201cB\u201d (9 s)."_s}},
         {"a short last chapter",
          {{0, 10, u"A"_s}, {10, 20, u"B"_s}, {20, 29.5, u"C"_s}},
-         {u"YouTube needs every chapter to last at least 10 seconds; \u201cC\u201d lasts 9."_s}},
+         {u"YouTube needs every chapter to last at least 10 seconds; shorter: \u201cC\u201d (9 s)."_s}},
+        {"many short: one sentence naming the first three",
+         {{0, 2, u"A"_s}, {2, 4, u"B"_s}, {4, 6, u"C"_s}, {6, 8, u"D"_s}, {8, 30, u"E"_s}},
+         {u"YouTube needs every chapter to last at least 10 seconds; 4 are shorter, among them "
+          u"\u201cA\u201d (2 s), \u201cB\u201d (2 s), \u201cC\u201d (2 s)."_s}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Chapters::youtubeWarnings(c.chapters), c.expected) << c.name;
