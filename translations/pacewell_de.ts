@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>While a section holds at zero, the clock shows how long it has run over.</source>
-        <translation>Während ein Abschnitt bei null wartet, zeigt die Uhr, wie lange er bereits überzogen ist.</translation>
+        <translation>Während ein Abschnitt bei null wartet, zeigt die Uhr, wie lange er bereits überzogen hat.</translation>
     </message>
 </context>
 <context>
