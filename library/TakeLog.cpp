@@ -16,17 +16,15 @@ namespace {
 // Far beyond `capacity` takes of real scripts; a larger file is not ours to read into memory.
 constexpr qint64 maximumBytes = 256 * 1024 * 1024;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TakeLog", text);
-}
-
 QString quoted(const QString& path) {
     return u"\u201c"_s + QDir::toNativeSeparators(path) + u"\u201d"_s;
 }
 
 Result<QByteArray> readFile(const QString& path) {
-    return FileSystem::read(path, maximumBytes,
-                            Error{tr("The take file %1 is too large to read.").arg(quoted(path))});
+    return FileSystem::read(
+        path, maximumBytes,
+        Error{QCoreApplication::translate("TakeLog", "The take file %1 is too large to read.")
+                  .arg(quoted(path))});
 }
 
 Result<QString> setAside(const QString& path) {
@@ -48,7 +46,9 @@ Result<TakeHistory> startOver(const QString& path) {
         return std::unexpected(backup.error());
     return TakeHistory{
         {},
-        tr("The take file could not be read, so it was set aside as %1 and a new one was started.")
+        QCoreApplication::translate(
+            "TakeLog",
+            "The take file could not be read, so it was set aside as %1 and a new one was started.")
             .arg(quoted(*backup))};
 }
 
@@ -81,7 +81,9 @@ Result<TakeHistory> loadFile(const QString& path) {
         // Cutting the piece off reports it once; if that fails the next load reports it again.
         static_cast<void>(FileSystem::truncate(path, length));
         history.notice =
-            tr("The last take in %1 was cut short, probably by a crash, and was left out.").arg(quoted(path));
+            QCoreApplication::translate(
+                "TakeLog", "The last take in %1 was cut short, probably by a crash, and was left out.")
+                .arg(quoted(path));
     }
     return history;
 }

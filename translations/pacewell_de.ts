@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
+        <translation>YouTube zeigt Kapitel erst ab %1 Stück an; hier sind es %2.</translation>
+    </message>
+    <message>
+        <source>YouTube needs every chapter to last at least %1 seconds; “%2” lasts %3.</source>
+        <translation>YouTube verlangt, dass jedes Kapitel mindestens %1 Sekunden dauert; „%2“ dauert %3 Sekunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ChaptersSheet</name>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (*.vtt)</source>
+        <translation>WebVTT (*.vtt)</translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata (*.txt)</source>
+        <translation>FFmpeg-Metadaten (*.txt)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export chapters</source>
+        <translation>Kapitel exportieren</translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>Chapters from</source>
+        <translation>Kapitel aus</translation>
+    </message>
+    <message>
+        <source>The last take</source>
+        <translation>Letzte Aufnahme</translation>
+    </message>
+    <message>
+        <source>The planned timings</source>
+        <translation>Geplante Zeiten</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>YouTube description</source>
+        <translation>YouTube-Beschreibung</translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation>WebVTT</translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata</source>
+        <translation>FFmpeg-Metadaten</translation>
+    </message>
+    <message>
+        <source>Podcasting 2.0 JSON</source>
+        <translation>Podcasting 2.0 JSON</translation>
+    </message>
+    <message>
+        <source>Keep paused time in</source>
+        <translation>Pausenzeit einrechnen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Sichern …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>%1 chapters</source>
+        <translation>%1 Kapitel</translation>
+    </message>
+    <message>
+        <source>Could not save the chapters.</source>
+        <translation>Die Kapitel konnten nicht gesichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 seconds remaining</source>
+        <translation>Noch %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 seconds over</source>
+        <translation>%1 Sekunden überzogen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Keeps you on pace while you record from a prepared script.</source>
@@ -14,6 +123,51 @@
     <message>
         <source>[file]</source>
         <translation>[Datei]</translation>
+    </message>
+    <message>
+        <source>Name one Markdown file at a time.</source>
+        <translation>Geben Sie jeweils nur eine Markdown-Datei an.</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownDots</name>
+    <message>
+        <source>Section ending soon</source>
+        <translation>Abschnitt endet gleich</translation>
+    </message>
+</context>
+<context>
+    <name>CueList</name>
+    <message>
+        <source>No scripts</source>
+        <translation>Keine Skripte</translation>
+    </message>
+    <message>
+        <source>Create a script or import Markdown to begin.</source>
+        <translation>Legen Sie ein Skript an oder importieren Sie Markdown, um zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>CueRow</name>
+    <message>
+        <source>Cue this section and pause playback</source>
+        <translation>Zu diesem Abschnitt springen und die Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>Current section. </source>
+        <translation>Aktueller Abschnitt. </translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds. %3</source>
+        <translation>%1, %2 Sekunden. %3</translation>
+    </message>
+    <message>
+        <source>No script text</source>
+        <translation>Kein Skripttext</translation>
+    </message>
+    <message>
+        <source>Current section</source>
+        <translation>Aktueller Abschnitt</translation>
     </message>
 </context>
 <context>
@@ -120,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>FileButtons</name>
+    <message>
+        <source>Import Markdown…</source>
+        <translation>Markdown importieren …</translation>
+    </message>
+    <message>
+        <source>Script format &amp; prompt</source>
+        <translation>Skriptformat &amp; Prompt</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren …</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Markdown (*.md *.markdown)</source>
@@ -151,6 +320,14 @@
     <message>
         <source>only %1 of %2 bytes could be written; the disk may be full</source>
         <translation>nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>Could not rename “%1”: %2.</source>
+        <translation>„%1“ konnte nicht umbenannt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not set aside the take file “%1”: %2.</source>
+        <translation>Die Aufnahmedatei „%1“ konnte nicht beiseitegelegt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -232,7 +409,46 @@
     </message>
 </context>
 <context>
-    <name>LibraryModel</name>
+    <name>LibraryPane</name>
+    <message>
+        <source>New script</source>
+        <translation>Neues Skript</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete script</source>
+        <translation>Skript löschen</translation>
+    </message>
+    <message>
+        <source>Saved script</source>
+        <translation>Gesichertes Skript</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Drop a .md file here to preview a new script.</source>
+        <translation>Legen Sie hier eine .md-Datei ab, um ein neues Skript anzusehen.</translation>
+    </message>
+    <message>
+        <source>Script library</source>
+        <translation>Skriptbibliothek</translation>
+    </message>
+    <message>
+        <source>Loading scripts…</source>
+        <translation>Skripte werden geladen …</translation>
+    </message>
+    <message>
+        <source>%1 sections · %2 total</source>
+        <translation>%1 Abschnitte · %2 insgesamt</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryState</name>
     <message>
         <source>Could not read saved scripts. Your original file has been kept. %1</source>
         <translation>Die gesicherten Skripte konnten nicht gelesen werden. Ihre ursprüngliche Datei wurde behalten. %1</translation>
@@ -299,6 +515,14 @@
         <source>Drop one Markdown file at a time.</source>
         <translation>Legen Sie jeweils nur eine Markdown-Datei ab.</translation>
     </message>
+    <message>
+        <source>Close the open sheet first, then open the file again.</source>
+        <translation>Schließen Sie zuerst den geöffneten Dialog und öffnen Sie die Datei dann erneut.</translation>
+    </message>
+    <message>
+        <source>Recover the unreadable library first, then open the file again.</source>
+        <translation>Stellen Sie zuerst die unlesbare Bibliothek wieder her und öffnen Sie die Datei dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -324,6 +548,13 @@
     <message>
         <source>Changes save locally on this computer.</source>
         <translation>Änderungen werden lokal auf diesem Computer gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackControl</name>
+    <message>
+        <source>%1, section %2 of %3, %4</source>
+        <translation>%1, Abschnitt %2 von %3, %4</translation>
     </message>
 </context>
 <context>
@@ -452,6 +683,63 @@
     </message>
 </context>
 <context>
+    <name>RecoveryBanner</name>
+    <message>
+        <source>Back up original and start a new library…</source>
+        <translation>Original sichern und neue Bibliothek anlegen …</translation>
+    </message>
+    <message>
+        <source>Your saved library could not be read. Editing is paused to protect the original file.</source>
+        <translation>Ihre gesicherte Bibliothek konnte nicht gelesen werden. Das Bearbeiten ist ausgesetzt, um die ursprüngliche Datei zu schützen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteClient</name>
+    <message>
+        <source>Pacewell is not running.</source>
+        <translation>Pacewell läuft nicht.</translation>
+    </message>
+    <message>
+        <source>Pacewell did not answer %1.</source>
+        <translation>Pacewell hat auf %1 nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Pacewell refused %1: the window cannot do that now.</source>
+        <translation>Pacewell hat %1 abgelehnt: Das Fenster kann das gerade nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCommand</name>
+    <message>
+        <source>Start, pause or resume the countdown in the running window.</source>
+        <translation>Startet den Countdown im laufenden Fenster, hält ihn an oder setzt ihn fort.</translation>
+    </message>
+    <message>
+        <source>Pause the countdown in the running window.</source>
+        <translation>Hält den Countdown im laufenden Fenster an.</translation>
+    </message>
+    <message>
+        <source>Go to the next section in the running window.</source>
+        <translation>Wechselt im laufenden Fenster zum nächsten Abschnitt.</translation>
+    </message>
+    <message>
+        <source>Go to the previous section in the running window.</source>
+        <translation>Wechselt im laufenden Fenster zum vorherigen Abschnitt.</translation>
+    </message>
+    <message>
+        <source>Go back to the first section in the running window.</source>
+        <translation>Kehrt im laufenden Fenster zum ersten Abschnitt zurück.</translation>
+    </message>
+    <message>
+        <source>Print the running window&apos;s state in one line.</source>
+        <translation>Gibt den Zustand des laufenden Fensters in einer Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Give one of %1 and %2, not both.</source>
+        <translation>Geben Sie entweder %1 oder %2 an, nicht beides.</translation>
+    </message>
+</context>
+<context>
     <name>ScriptCommands</name>
     <message>
         <source>&amp;File</source>
@@ -528,6 +816,14 @@
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Export chapters…</source>
+        <translation>Kapitel exportieren …</translation>
+    </message>
+    <message>
+        <source>Last take…</source>
+        <translation>Letzte Aufnahme …</translation>
     </message>
 </context>
 <context>
@@ -612,6 +908,13 @@
     </message>
 </context>
 <context>
+    <name>ScriptProgress</name>
+    <message>
+        <source>Script progress</source>
+        <translation>Skriptfortschritt</translation>
+    </message>
+</context>
+<context>
     <name>SectionRow</name>
     <message>
         <source>Section title</source>
@@ -661,6 +964,176 @@
     <message>
         <source>Loading</source>
         <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>TakeLog</name>
+    <message>
+        <source>The take file %1 is too large to read.</source>
+        <translation>Die Aufnahmedatei %1 ist zu groß zum Lesen.</translation>
+    </message>
+    <message>
+        <source>The take file could not be read, so it was set aside as %1 and a new one was started.</source>
+        <translation>Die Aufnahmedatei konnte nicht gelesen werden. Sie wurde als %1 beiseitegelegt und eine neue wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The last take in %1 was cut short, probably by a crash, and was left out.</source>
+        <translation>Die letzte Aufnahme in %1 ist unvollständig, vermutlich durch einen Absturz, und wurde weggelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeSettings</name>
+    <message>
+        <source>Count overtime while holding</source>
+        <translation>Überziehung beim Warten zählen</translation>
+    </message>
+    <message>
+        <source>While a section holds at zero, the clock shows how long it has run over.</source>
+        <translation>Während ein Abschnitt bei null wartet, zeigt die Uhr, wie lange er bereits überzogen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeSheet</name>
+    <message>
+        <source>Take</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Total %1 of %2 planned (%3)</source>
+        <translation>Insgesamt %1 von geplanten %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Use these timings</source>
+        <translation>Diese Zeiten übernehmen</translation>
+    </message>
+    <message>
+        <source>Sections planned and taken</source>
+        <translation>Abschnitte, geplant und aufgenommen</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Aufgenommen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 überzogen</translation>
+    </message>
+    <message>
+        <source>Earlier takes</source>
+        <translation>Frühere Aufnahmen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextSizeRow</name>
+    <message>
+        <source>Text size</source>
+        <translation>Textgröße</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+</context>
+<context>
+    <name>TextSizeSlider</name>
+    <message>
+        <source>Script text size</source>
+        <translation>Schriftgröße des Skripts</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkt</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPanel</name>
+    <message>
+        <source>Section timer</source>
+        <translation>Abschnittsuhr</translation>
+    </message>
+    <message>
+        <source>At section end</source>
+        <translation>Am Abschnittsende</translation>
+    </message>
+    <message>
+        <source>Auto advance</source>
+        <translation>Automatisch weiter</translation>
+    </message>
+    <message>
+        <source>Hold at zero</source>
+        <translation>Bei null warten</translation>
+    </message>
+    <message>
+        <source>Restart script</source>
+        <translation>Skript neu starten</translation>
+    </message>
+    <message>
+        <source>Show take</source>
+        <translation>Aufnahme zeigen</translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation>Vorheriger Abschnitt</translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation>Nächster Abschnitt</translation>
+    </message>
+    <message>
+        <source>Script complete</source>
+        <translation>Skript abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Create a script to begin</source>
+        <translation>Legen Sie ein Skript an, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>All sections finished</source>
+        <translation>Alle Abschnitte beendet</translation>
+    </message>
+    <message>
+        <source>Section %1 of %2</source>
+        <translation>Abschnitt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Next: %1 · %2</source>
+        <translation>Als Nächstes: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Ready to replay</source>
+        <translation>Bereit zum erneuten Abspielen</translation>
+    </message>
+    <message>
+        <source>Final section</source>
+        <translation>Letzter Abschnitt</translation>
+    </message>
+    <message>
+        <source>Space to start / pause</source>
+        <translation>Leertaste: Starten / Anhalten</translation>
+    </message>
+    <message>
+        <source>Holding this section. Press Next when ready.</source>
+        <translation>Dieser Abschnitt wartet. Drücken Sie „Weiter“, wenn Sie bereit sind.</translation>
+    </message>
+    <message>
+        <source>Press Finish to complete this script.</source>
+        <translation>Drücken Sie „Abschließen“, um das Skript zu beenden.</translation>
     </message>
 </context>
 <context>

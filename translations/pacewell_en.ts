@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Chapters</name>
+    <message>
+        <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube needs every chapter to last at least %1 seconds; “%2” lasts %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChaptersSheet</name>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebVTT (*.vtt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planned timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podcasting 2.0 JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep paused time in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the chapters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockDisplay</name>
+    <message>
+        <source>%1 seconds remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds over</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Keeps you on pace while you record from a prepared script.</source>
@@ -13,6 +122,51 @@
     </message>
     <message>
         <source>[file]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name one Markdown file at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CountdownDots</name>
+    <message>
+        <source>Section ending soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CueList</name>
+    <message>
+        <source>No scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a script or import Markdown to begin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CueRow</name>
+    <message>
+        <source>Cue this section and pause playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No script text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -120,6 +274,21 @@
     </message>
 </context>
 <context>
+    <name>FileButtons</name>
+    <message>
+        <source>Import Markdown…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script format &amp; prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Markdown (*.md *.markdown)</source>
@@ -150,6 +319,14 @@
     </message>
     <message>
         <source>only %1 of %2 bytes could be written; the disk may be full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not rename “%1”: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not set aside the take file “%1”: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -232,7 +409,46 @@
     </message>
 </context>
 <context>
-    <name>LibraryModel</name>
+    <name>LibraryPane</name>
+    <message>
+        <source>New script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop a .md file here to preview a new script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading scripts…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sections · %2 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryState</name>
     <message>
         <source>Could not read saved scripts. Your original file has been kept. %1</source>
         <translation type="unfinished"></translation>
@@ -299,6 +515,14 @@
         <source>Drop one Markdown file at a time.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Close the open sheet first, then open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover the unreadable library first, then open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -323,6 +547,13 @@
     </message>
     <message>
         <source>Changes save locally on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackControl</name>
+    <message>
+        <source>%1, section %2 of %3, %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -452,6 +683,63 @@
     </message>
 </context>
 <context>
+    <name>RecoveryBanner</name>
+    <message>
+        <source>Back up original and start a new library…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved library could not be read. Editing is paused to protect the original file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteClient</name>
+    <message>
+        <source>Pacewell is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacewell did not answer %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacewell refused %1: the window cannot do that now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCommand</name>
+    <message>
+        <source>Start, pause or resume the countdown in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the countdown in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the next section in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous section in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back to the first section in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the running window&apos;s state in one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of %1 and %2, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScriptCommands</name>
     <message>
         <source>&amp;File</source>
@@ -527,6 +815,14 @@
     </message>
     <message>
         <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export chapters…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last take…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,6 +908,13 @@
     </message>
 </context>
 <context>
+    <name>ScriptProgress</name>
+    <message>
+        <source>Script progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SectionRow</name>
     <message>
         <source>Section title</source>
@@ -660,6 +963,176 @@
     <name>Store</name>
     <message>
         <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TakeLog</name>
+    <message>
+        <source>The take file %1 is too large to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The take file could not be read, so it was set aside as %1 and a new one was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last take in %1 was cut short, probably by a crash, and was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TakeSettings</name>
+    <message>
+        <source>Count overtime while holding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While a section holds at zero, the clock shows how long it has run over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TakeSheet</name>
+    <message>
+        <source>Take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %1 of %2 planned (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use these timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections planned and taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextSizeRow</name>
+    <message>
+        <source>Text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextSizeSlider</name>
+    <message>
+        <source>Script text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerPanel</name>
+    <message>
+        <source>Section timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At section end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold at zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a script to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All sections finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space to start / pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding this section. Press Next when ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Finish to complete this script.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

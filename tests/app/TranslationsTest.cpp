@@ -5,8 +5,10 @@
 #include "app/Translations.h"
 #include "core/ScriptFormat.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -46,8 +48,19 @@ QStringList menuTexts(const ScriptCommands& commands) {
     return texts;
 }
 
+// The texts of every label and button in the main window: its panes' headings, states and controls.
+QStringList windowTexts(const MainWindow& window) {
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    return texts;
+}
+
 struct Shown {
     QStringList menus;
+    QStringList window;
     QString settingsTitle;
     QString qtCancel;
     QString importMessage;
@@ -58,9 +71,10 @@ Shown shownWith(const QByteArray& language) {
     const Language session(language);
     const Translations translations;
     AppFixture f;
+    f.showLoaded();
     f.app->showSettings();
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
-    return {menuTexts(*f.app->commands()), f.app->settingsWindow()->windowTitle(),
+    return {menuTexts(*f.app->commands()), windowTexts(f.window()), f.app->settingsWindow()->windowTitle(),
             buttons.button(QDialogButtonBox::Cancel)->text(),
             ScriptFormat::parse(u"| Section | Time | Script |\n| A | 0:00-0:10 |"_s, u"T"_s).error().message};
 }
@@ -89,6 +103,19 @@ const QStringList englishMenus = {u"&File"_s,
                                   u"Pacewell Help"_s,
                                   u"Contact support…"_s};
 
+// The timer panel's heading, state, start button and progress title, and the library pane's heading, on
+// the first-run example script.
+const QStringList englishWindow = {u"Section timer"_s, u"Ready"_s, u"Start"_s, u"Script progress"_s,
+                                   u"Script library"_s};
+const QStringList germanWindow = {u"Abschnittsuhr"_s, u"Bereit"_s, u"Starten"_s, u"Skriptfortschritt"_s,
+                                  u"Skriptbibliothek"_s};
+
+void expectAllShown(const QStringList& expected, const QStringList& shown) {
+    for (const QString& text : expected)
+        EXPECT_TRUE(shown.contains(text))
+            << text.toStdString() << " not in: " << shown.join(u'|').toStdString();
+}
+
 } // namespace
 
 TEST(Translations, WithoutAGermanLanguageTheTextsAreExactlyTheEnglishOnes) {
@@ -97,6 +124,7 @@ TEST(Translations, WithoutAGermanLanguageTheTextsAreExactlyTheEnglishOnes) {
         SCOPED_TRACE(language.toStdString());
         const Shown shown = shownWith(language);
         EXPECT_EQ(shown.menus.join(u'|').toStdString(), englishMenus.join(u'|').toStdString());
+        expectAllShown(englishWindow, shown.window);
         EXPECT_EQ(shown.settingsTitle.toStdString(), "Settings");
         EXPECT_EQ(shown.qtCancel.toStdString(), "Cancel");
         EXPECT_EQ(shown.importMessage.toStdString(),
@@ -104,7 +132,7 @@ TEST(Translations, WithoutAGermanLanguageTheTextsAreExactlyTheEnglishOnes) {
     }
 }
 
-TEST(Translations, LanguageDeGivesGermanMenusWindowsErrorsAndQtDialogs) {
+TEST(Translations, LanguageDeGivesGermanMenusPanesWindowsErrorsAndQtDialogs) {
     for (const QByteArray& language : {"de"_ba, "de_AT:en"_ba}) {
         SCOPED_TRACE(language.toStdString());
         const Shown shown = shownWith(language);
@@ -112,6 +140,7 @@ TEST(Translations, LanguageDeGivesGermanMenusWindowsErrorsAndQtDialogs) {
         EXPECT_TRUE(shown.menus.contains(u"&Wiedergabe"_s));
         EXPECT_TRUE(shown.menus.contains(u"Starten"_s));
         EXPECT_TRUE(shown.menus.contains(u"Skriptformat && Prompt …"_s));
+        expectAllShown(germanWindow, shown.window);
         EXPECT_EQ(shown.settingsTitle.toStdString(), "Einstellungen");
         EXPECT_EQ(shown.qtCancel.toStdString(), "Abbrechen");
         EXPECT_EQ(shown.importMessage.toStdString(),
