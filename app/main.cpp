@@ -9,6 +9,7 @@
 #include "platform/SingleInstance.h"
 #include "remote/RemoteClient.h"
 #include "remote/RemoteControl.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,6 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(u"Pacewell"_s);
     QApplication::setApplicationDisplayName(u"Pacewell"_s);
     QApplication::setDesktopFileName(BuildInfo::applicationId.toString());
-    QApplication::setWindowIcon(QIcon::fromTheme(BuildInfo::applicationId.toString()));
     QApplication::setStyle(u"Fusion"_s);
 
     // A second process on the same library would overwrite the first one's changes.
@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
     RemoteControl remote(
         *pacewell.mainWindow(), instance,
         {[&] { pacewell.bringToFront(); }, [&] { pacewell.commands()->quitAction()->trigger(); }});
+    // Looking a themed icon up reads the icon theme's folders: not before the first frame.
+    QObject::connect(pacewell.mainWindow(), &MainWindow::firstFrameShown, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(BuildInfo::applicationId.toString()));
+    });
     pacewell.show();
     QTimer::singleShot(0, &instance, &SingleInstance::listen);
     return app.exec();

@@ -104,12 +104,10 @@ QFont fixed(qreal points, QFont::Weight weight) {
 
 QFont rounded(qreal points, QFont::Weight weight) {
     QFont result = fixed(points, weight);
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : roundedFamilies())
-        if (installed.contains(family)) {
-            result.setFamilies({family});
-            break;
-        }
+    // The first of these that is installed, else the application font. Naming them lets the font
+    // matcher look up just these, where listing every installed family would read the whole font
+    // database at start.
+    result.setFamilies(roundedFamilies() + QStringList{result.family()});
     return result;
 }
 

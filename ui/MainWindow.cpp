@@ -129,6 +129,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::startUp() {
+    Q_EMIT firstFrameShown();
     m_store.setAutoAdvance(m_services.preferences.autoAdvance());
     m_store.load();
     m_services.takes.load();

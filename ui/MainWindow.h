@@ -89,6 +89,8 @@ Q_SIGNALS:
     // Something the published record depends on changed: the menus should read it again.
     void scriptActionsChanged();
     void paneStateChanged();
+    // The window's first frame is on screen: what the start left for later may follow now.
+    void firstFrameShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
