@@ -4,6 +4,7 @@
 #include "core/Identifiers.h"
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
+#include "library/FileIdentity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +16,23 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
+#include <algorithm>
+#include <atomic>
 
 using namespace Qt::Literals::StringLiterals;
 
+// What the file was when the worker last read or wrote it, and the scripts it held then.
+struct LibraryStorage::Memory {
+    FileIdentity identity;
+    QList<Recording> recordings;
+    bool readable = false; // `recordings` are what the file holds: not after a failed read
+    std::atomic<int> reads = 0;
+};
+
 namespace {
+
+using Memory = LibraryStorage::Memory;
+using Change = LibraryStorage::Change;
 
 Result<void> validateAll(const QList<Recording>& recordings) {
     for (const Recording& recording : recordings)
@@ -69,19 +83,15 @@ void removeStaleTemporaries(const QString& path) {
             QFile::remove(entry.absoluteFilePath()); // best effort: a leftover costs only space
 }
 
-Result<QList<Recording>> loadFile(const QString& path, bool lockHeld) {
-    if (auto usable = checkLocation(path); !usable)
-        return std::unexpected(usable.error());
-    if (lockHeld)
-        removeStaleTemporaries(path);
-    if (!FileSystem::exists(path))
-        return QList<Recording>{Recording::example()};
+Result<QByteArray> readBytes(const QString& path, Memory& memory) {
     if (FileSystem::isLargerThan(path, maxLibraryBytes))
         return std::unexpected(tooLarge(path));
-    auto bytes = FileSystem::read(path, maxLibraryBytes, tooLarge(path));
-    if (!bytes)
-        return std::unexpected(bytes.error());
-    auto recordings = RecordingJson::decodeList(*bytes);
+    ++memory.reads;
+    return FileSystem::read(path, maxLibraryBytes, tooLarge(path));
+}
+
+Result<QList<Recording>> decode(const QByteArray& bytes) {
+    auto recordings = RecordingJson::decodeList(bytes);
     if (!recordings)
         return recordings;
     if (!hasDistinctIds(*recordings))
@@ -92,7 +102,52 @@ Result<QList<Recording>> loadFile(const QString& path, bool lockHeld) {
     return recordings;
 }
 
-Result<void> writeFile(const QString& path, const QList<Recording>& recordings) {
+// Reads the file and remembers it, readable or not, so that an unchanged file is not read again.
+Result<QList<Recording>> readFile(const QString& path, Memory& memory) {
+    auto bytes = readBytes(path, memory);
+    if (!bytes) {
+        memory.identity = FileIdentity::absent(); // never equal to a file that is there
+        memory.readable = false;
+        return std::unexpected(bytes.error());
+    }
+    auto recordings = decode(*bytes);
+    memory.identity = FileIdentity::read(path, *bytes);
+    memory.readable = recordings.has_value();
+    if (recordings)
+        memory.recordings = *recordings;
+    return recordings;
+}
+
+// Whether the file is what the worker last read or wrote; its bytes are read only when its status
+// cannot tell.
+bool unchanged(const QString& path, Memory& memory) {
+    switch (memory.identity.compare(path)) {
+    case FileIdentity::Verdict::Same:
+        return true;
+    case FileIdentity::Verdict::Changed:
+        return false;
+    case FileIdentity::Verdict::CheckBytes:
+        break;
+    }
+    const auto bytes = readBytes(path, memory);
+    return bytes && memory.identity.holds(*bytes);
+}
+
+Result<QList<Recording>> loadFile(const QString& path, bool lockHeld, Memory& memory) {
+    if (auto usable = checkLocation(path); !usable)
+        return std::unexpected(usable.error());
+    if (lockHeld)
+        removeStaleTemporaries(path);
+    if (!FileSystem::exists(path)) {
+        memory.identity = FileIdentity::absent();
+        memory.recordings = {Recording::example()};
+        memory.readable = true;
+        return memory.recordings;
+    }
+    return readFile(path, memory);
+}
+
+Result<void> writeFile(const QString& path, const QList<Recording>& recordings, Memory& memory) {
     if (auto valid = validateAll(recordings); !valid)
         return valid;
     if (auto usable = checkLocation(path); !usable)
@@ -100,7 +155,74 @@ Result<void> writeFile(const QString& path, const QList<Recording>& recordings) 
     const QByteArray bytes = RecordingJson::encodeList(recordings);
     if (auto folder = FileSystem::makeFolder(QFileInfo(path).absolutePath()); !folder)
         return folder;
-    return FileSystem::replace(path, bytes);
+    if (auto replaced = FileSystem::replace(path, bytes); !replaced)
+        return replaced;
+    memory.identity = FileIdentity::written(path, bytes);
+    memory.recordings = recordings;
+    memory.readable = true;
+    return {};
+}
+
+qsizetype positionOf(const QList<Recording>& list, const QUuid& id) {
+    const auto found = std::find_if(list.cbegin(), list.cend(),
+                                    [&](const Recording& recording) { return recording.id == id; });
+    return found == list.cend() ? -1 : found - list.cbegin();
+}
+
+QList<Recording> changed(QList<Recording> list, const Change& change) {
+    const qsizetype position = positionOf(list, change.recording.id);
+    switch (change.kind) {
+    case Change::Kind::Upsert:
+        if (position >= 0)
+            list[position] = change.recording;
+        else
+            list.append(change.recording);
+        break;
+    case Change::Kind::Delete:
+        list.removeIf([&](const Recording& recording) { return recording.id == change.recording.id; });
+        break;
+    case Change::Kind::Restore:
+        if (position < 0)
+            list.insert(std::clamp(change.position, qsizetype(0), list.size()), change.recording);
+        break;
+    }
+    return list;
+}
+
+LibraryStorage::ApplyResult applyToFile(const QString& path, const Change& change, Memory& memory) {
+    using Refusal = LibraryStorage::Refusal;
+    if (auto valid = ScriptFormat::validate(change.recording); !valid && change.kind != Change::Kind::Delete)
+        return std::unexpected(Refusal{valid.error()});
+    // A folder that cannot hold the library is no version of it: the write says why it fails.
+    if (auto usable = checkLocation(path); !usable)
+        return std::unexpected(Refusal{usable.error()});
+    QList<Recording> base = memory.recordings;
+    bool merged = false;
+    // A library deleted since is written back with the change: nothing the user kept is lost.
+    if (!(memory.readable && unchanged(path, memory)) && FileSystem::exists(path)) {
+        auto onDisk = readFile(path, memory);
+        if (!onDisk)
+            return std::unexpected(Refusal{onDisk.error(), true});
+        merged = *onDisk != base;
+        base = std::move(*onDisk);
+    }
+    QList<Recording> list = changed(std::move(base), change);
+    if (auto written = writeFile(path, list, memory); !written)
+        return std::unexpected(Refusal{written.error()});
+    return LibraryStorage::Applied{std::move(list), merged};
+}
+
+Result<std::optional<QList<Recording>>> reloadFile(const QString& path, Memory& memory) {
+    if (!checkLocation(path) || unchanged(path, memory) || !FileSystem::exists(path))
+        return std::nullopt;
+    const QList<Recording> before = memory.recordings;
+    const bool wasReadable = memory.readable;
+    auto onDisk = readFile(path, memory);
+    if (!onDisk)
+        return std::unexpected(onDisk.error());
+    if (wasReadable && *onDisk == before)
+        return std::nullopt;
+    return std::optional(std::move(*onDisk));
 }
 
 QString backupPath(const QString& path) {
@@ -111,29 +233,29 @@ QString backupPath(const QString& path) {
 
 // A file too large to read is renamed aside instead of copied: the backup holds the same bytes, and the
 // library's place is only empty until the fresh library is written (or the file is put back).
-Result<QString> setAsideByRenaming(const QString& path, const QString& backup) {
+Result<QString> setAsideByRenaming(const QString& path, const QString& backup, Memory& memory) {
     if (auto moved = FileSystem::rename(path, backup); !moved)
         return std::unexpected(moved.error());
-    if (auto written = writeFile(path, {Recording::example()}); !written) {
+    if (auto written = writeFile(path, {Recording::example()}, memory); !written) {
         (void)FileSystem::rename(backup, path);
         return std::unexpected(written.error());
     }
     return backup;
 }
 
-Result<QString> recoverFile(const QString& path) {
+Result<QString> recoverFile(const QString& path, Memory& memory) {
     if (auto usable = checkLocation(path); !usable)
         return std::unexpected(usable.error());
     const QString backup = backupPath(path);
     if (FileSystem::isLargerThan(path, maxLibraryBytes))
-        return setAsideByRenaming(path, backup);
+        return setAsideByRenaming(path, backup, memory);
     // The copy is made durable before anything replaces the library, so that no crash can lose both.
     auto bytes = FileSystem::read(path, maxLibraryBytes, tooLarge(path));
     if (!bytes)
         return std::unexpected(bytes.error());
     if (auto copied = FileSystem::replace(backup, *bytes); !copied)
         return std::unexpected(copied.error());
-    if (auto written = writeFile(path, {Recording::example()}); !written)
+    if (auto written = writeFile(path, {Recording::example()}, memory); !written)
         return std::unexpected(written.error());
     return backup;
 }
@@ -141,7 +263,8 @@ Result<QString> recoverFile(const QString& path) {
 } // namespace
 
 LibraryStorage::LibraryStorage(QString path)
-    : m_path(std::move(path)), m_thread(std::make_unique<QThread>()), m_context(std::make_unique<QObject>()) {
+    : m_path(std::move(path)), m_memory(std::make_shared<Memory>()), m_thread(std::make_unique<QThread>()),
+      m_context(std::make_unique<QObject>()) {
     m_thread->setObjectName(u"LibraryStorage"_s);
     m_context->moveToThread(m_thread.get());
     m_thread->start();
@@ -184,15 +307,32 @@ QFuture<T> LibraryStorage::submit(Work work) {
 }
 
 QFuture<Result<QList<Recording>>> LibraryStorage::load() {
-    return submit<Result<QList<Recording>>>(
-        [path = m_path, lockHeld = m_lockHeld] { return loadFile(path, lockHeld); });
+    return submit<Result<QList<Recording>>>([path = m_path, lockHeld = m_lockHeld, memory = m_memory] {
+        return loadFile(path, lockHeld, *memory);
+    });
 }
 
 QFuture<Result<void>> LibraryStorage::write(QList<Recording> recordings) {
-    return submit<Result<void>>(
-        [path = m_path, recordings = std::move(recordings)] { return writeFile(path, recordings); });
+    return submit<Result<void>>([path = m_path, recordings = std::move(recordings), memory = m_memory] {
+        return writeFile(path, recordings, *memory);
+    });
 }
 
 QFuture<Result<QString>> LibraryStorage::recover() {
-    return submit<Result<QString>>([path = m_path] { return recoverFile(path); });
+    return submit<Result<QString>>([path = m_path, memory = m_memory] { return recoverFile(path, *memory); });
+}
+
+QFuture<LibraryStorage::ApplyResult> LibraryStorage::apply(Change change) {
+    return submit<ApplyResult>([path = m_path, change = std::move(change), memory = m_memory] {
+        return applyToFile(path, change, *memory);
+    });
+}
+
+QFuture<Result<std::optional<QList<Recording>>>> LibraryStorage::reload() {
+    return submit<Result<std::optional<QList<Recording>>>>(
+        [path = m_path, memory = m_memory] { return reloadFile(path, *memory); });
+}
+
+int LibraryStorage::fileReads() const {
+    return m_memory->reads;
 }
