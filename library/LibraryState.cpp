@@ -74,6 +74,7 @@ QFuture<void> LibraryState::load() {
             enterRecovery(loaded.error());
         }
         setAndNotify(m_loading, false, &Store::loadingChanged);
+        m_watcher.follow();
         if (m_reloadWanted)
             reloadFromDisk();
     });
