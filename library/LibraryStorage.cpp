@@ -18,6 +18,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -147,19 +148,28 @@ Result<QList<Recording>> loadFile(const QString& path, bool lockHeld, Memory& me
     return readFile(path, memory);
 }
 
-Result<void> writeFile(const QString& path, const QList<Recording>& recordings, Memory& memory) {
+// Writes `recordings` unless `stillWanted`, asked just before they take the file's place, says no.
+Result<bool> writeFileIf(const QString& path, const QList<Recording>& recordings, Memory& memory,
+                         const std::function<bool()>& stillWanted) {
     if (auto valid = validateAll(recordings); !valid)
-        return valid;
+        return std::unexpected(valid.error());
     if (auto usable = checkLocation(path); !usable)
-        return usable;
+        return std::unexpected(usable.error());
     const QByteArray bytes = RecordingJson::encodeList(recordings);
     if (auto folder = FileSystem::makeFolder(QFileInfo(path).absolutePath()); !folder)
-        return folder;
-    if (auto replaced = FileSystem::replace(path, bytes); !replaced)
+        return std::unexpected(folder.error());
+    auto replaced = FileSystem::replaceIf(path, bytes, stillWanted);
+    if (!replaced || !*replaced)
         return replaced;
     memory.identity = FileIdentity::written(path, bytes);
     memory.recordings = recordings;
     memory.readable = true;
+    return true;
+}
+
+Result<void> writeFile(const QString& path, const QList<Recording>& recordings, Memory& memory) {
+    if (auto written = writeFileIf(path, recordings, memory, [] { return true; }); !written)
+        return std::unexpected(written.error());
     return {};
 }
 
@@ -189,6 +199,9 @@ QList<Recording> changed(QList<Recording> list, const Change& change) {
     return list;
 }
 
+// How often a change is tried on a file that keeps being replaced while it is written.
+constexpr int maxAttempts = 5;
+
 LibraryStorage::ApplyResult applyToFile(const QString& path, const Change& change, Memory& memory) {
     using Refusal = LibraryStorage::Refusal;
     if (auto valid = ScriptFormat::validate(change.recording); !valid && change.kind != Change::Kind::Delete)
@@ -196,20 +209,26 @@ LibraryStorage::ApplyResult applyToFile(const QString& path, const Change& chang
     // A folder that cannot hold the library is no version of it: the write says why it fails.
     if (auto usable = checkLocation(path); !usable)
         return std::unexpected(Refusal{usable.error()});
-    QList<Recording> base = memory.recordings;
-    bool merged = false;
-    // A library deleted since is written back with the change: nothing the user kept is lost.
-    if (!(memory.readable && unchanged(path, memory)) && FileSystem::exists(path)) {
-        auto onDisk = readFile(path, memory);
-        if (!onDisk)
-            return std::unexpected(Refusal{onDisk.error(), true});
-        merged = *onDisk != base;
-        base = std::move(*onDisk);
+    const QList<Recording> known = memory.recordings;
+    // A version written while this one was being encoded is read and merged in turn.
+    for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
+        // A library deleted since is written back with the change: nothing the user kept is lost.
+        const bool gone = !FileSystem::exists(path);
+        if (!gone && !(memory.readable && unchanged(path, memory)))
+            if (auto onDisk = readFile(path, memory); !onDisk)
+                return std::unexpected(Refusal{onDisk.error(), true});
+        const QList<Recording> base = memory.recordings;
+        QList<Recording> list = changed(base, change);
+        auto written = writeFileIf(
+            path, list, memory, [&] { return gone ? !FileSystem::exists(path) : unchanged(path, memory); });
+        if (!written)
+            return std::unexpected(Refusal{written.error()});
+        if (*written)
+            return LibraryStorage::Applied{std::move(list), base != known};
     }
-    QList<Recording> list = changed(std::move(base), change);
-    if (auto written = writeFile(path, list, memory); !written)
-        return std::unexpected(Refusal{written.error()});
-    return LibraryStorage::Applied{std::move(list), merged};
+    return std::unexpected(Refusal{Error{QCoreApplication::translate(
+        "LibraryStorage", "The library file kept changing while Pacewell saved your change, so it was not "
+                          "saved. Try again in a moment.")}});
 }
 
 Result<std::optional<QList<Recording>>> reloadFile(const QString& path, Memory& memory) {

@@ -218,12 +218,12 @@ TEST(OutsideChange, AnUnchangedFileIsNotReadAgain) {
     }
     EXPECT_EQ(storage.fileReads(), reads);
 
-    // The same bytes written again in place: read once to tell, and no merge.
+    // The same bytes written again in place: only reading tells, and it is no other version.
     library.writeBytes(library.readBytes());
     const auto applied = await(storage.apply({Change::Kind::Delete, a}));
     ASSERT_TRUE(applied);
     EXPECT_FALSE(applied->merged);
-    EXPECT_EQ(storage.fileReads(), reads + 1);
+    EXPECT_GT(storage.fileReads(), reads);
 }
 
 // Writes the file's own bytes back into it, in place and as fast as it can, until it is killed: the file
@@ -243,6 +243,15 @@ TEST(OutsideChange, AnUnchangedFileIsNotReadAgain) {
     }
 }
 
+// Ends the forked process however the test ends.
+struct KilledAtEnd {
+    pid_t pid;
+    ~KilledAtEnd() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
 TEST(OutsideChange, NoChangeIsLostWhileAnotherProcessRewritesTheFile) {
     StoreHarness h;
     const Recording first = makeRecording(1, 10, u"First"_s);
@@ -253,6 +262,7 @@ TEST(OutsideChange, NoChangeIsLostWhileAnotherProcessRewritesTheFile) {
     ASSERT_GE(child, 0);
     if (child == 0)
         touchForever(h.library.path());
+    const KilledAtEnd rewriter{child};
     FakeUndoManager undo;
     for (int i = 0; i < 200; ++i) {
         if (i % 3 == 2) {
@@ -270,10 +280,8 @@ TEST(OutsideChange, NoChangeIsLostWhileAnotherProcessRewritesTheFile) {
         ASSERT_TRUE(onDisk) << "after change " << i;
         ASSERT_EQ(*onDisk, expected) << "after change " << i;
     }
-    ::kill(child, SIGKILL);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the rewriting process stopped by itself";
+    EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the rewriting process stopped by itself";
     EXPECT_FALSE(h.store->notice()); // the same scripts are no other version
     EXPECT_FALSE(h.store->needsRecovery());
 }
