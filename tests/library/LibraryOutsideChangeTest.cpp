@@ -196,6 +196,21 @@ std::vector<Case> allCases() {
 
 INSTANTIATE_TEST_SUITE_P(Library, OutsideChange, testing::ValuesIn(allCases()), nameOf);
 
+TEST(OutsideChange, AReadableVersionPutBackEndsTheNeedForRecovery) {
+    StoreHarness h;
+    h.library.writeBytes("[{");
+    awaitVoid(h.store->load());
+    ASSERT_TRUE(h.store->needsRecovery());
+
+    const Recording fixed = makeRecording();
+    h.library.writeBytes(RecordingJson::encodeList({fixed}));
+    ASSERT_TRUE(eventually([&] { return !h.store->needsRecovery(); }));
+    EXPECT_EQ(h.store->recordings(), QList<Recording>{fixed});
+    EXPECT_EQ(h.store->selected(), fixed.id);
+    EXPECT_FALSE(h.store->error());
+    EXPECT_TRUE(h.store->canEdit());
+}
+
 using Change = LibraryStorage::Change;
 
 TEST(OutsideChange, AnUnchangedFileIsNotReadAgain) {
