@@ -82,12 +82,29 @@ void BM_Write(benchmark::State& state) {
     }
 }
 
+// The Store's path: one script changed in the large library, the file unchanged since the last write.
+void BM_ApplyUpsert(benchmark::State& state) {
+    QTemporaryDir dir;
+    LibraryStorage storage(libraryPath(dir));
+    storage.write(largeLibrary()).waitForFinished();
+    Recording edited = largeLibrary().first();
+    int edit = 0;
+    for (auto _ : state) {
+        edited.title = u"Edit "_s + QString::number(++edit);
+        auto future = storage.apply({LibraryStorage::Change::Kind::Upsert, edited});
+        future.waitForFinished();
+        if (!future.result() || future.result()->merged)
+            state.SkipWithError("apply failed or read the file");
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadBaseline_fromJson)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_WriteBaseline_toJsonAndCommit)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_ApplyUpsert)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

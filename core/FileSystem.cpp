@@ -133,6 +133,13 @@ Result<void> makeFolder(const QString& folder) {
 }
 
 Result<void> replace(const QString& path, const QByteArray& bytes) {
+    if (auto replaced = replaceIf(path, bytes, [] { return true; }); !replaced)
+        return std::unexpected(replaced.error());
+    return {};
+}
+
+Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
+                       const std::function<bool()>& stillWanted) {
     QSaveFile file(path);
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s result:
     // QSaveFile would otherwise commit the truncated file.
@@ -146,10 +153,14 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
         file.cancelWriting();
         return std::unexpected(fileError(cannotWrite, path, reason));
     }
+    if (!stillWanted()) {
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit())
         return std::unexpected(fileError(cannotWrite, path, file.errorString()));
     syncFolder(QFileInfo(path).absolutePath());
-    return {};
+    return true;
 }
 
 Result<void> rename(const QString& from, const QString& to) {

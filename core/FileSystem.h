@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 // Local file access with failures as sentences that name the file: the library file, Markdown
@@ -37,6 +38,12 @@ Result<void> makeFolder(const QString& folder);
 // Replaces `path` with `bytes` in one step, then syncs the folder so the rename survives a power cut.
 // On any failure the old file is left as it was and no temporary file remains.
 Result<void> replace(const QString& path, const QByteArray& bytes);
+
+// As replace(), but asks `stillWanted` once the bytes wait in the temporary file, just before they take
+// the file's place: when it says no, nothing is replaced and the result is false. Lets a writer that
+// checked the file before encoding notice a change made while it wrote.
+Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
+                       const std::function<bool()>& stillWanted);
 
 // Gives the file at `from` the name `to`, never replacing anything already there, and syncs the folder.
 Result<void> rename(const QString& from, const QString& to);

@@ -47,7 +47,10 @@ auto resumeOn(QObject* context, const QFuture<T>& work, Apply apply) {
 
 } // namespace
 
-LibraryState::LibraryState(Store& store, const QString& path) : m_store(store), m_storage(path) {}
+LibraryState::LibraryState(Store& store, const QString& path)
+    : m_store(store), m_storage(path), m_watcher(path) {
+    connect(&m_watcher, &LibraryWatcher::changed, this, &LibraryState::reloadFromDisk);
+}
 
 void LibraryState::clearError() {
     setError(std::nullopt);
@@ -68,11 +71,12 @@ QFuture<void> LibraryState::load() {
             const std::optional<QUuid> first = firstId(*loaded);
             show(std::move(*loaded), first);
         } else {
-            setAndNotify(m_needsRecovery, true, &Store::needsRecoveryChanged);
-            setError(tr("Could not read saved scripts. Your original file has been kept. %1")
-                         .arg(loaded.error().message));
+            enterRecovery(loaded.error());
         }
         setAndNotify(m_loading, false, &Store::loadingChanged);
+        m_watcher.follow();
+        if (m_reloadWanted)
+            reloadFromDisk();
     });
 }
 
@@ -90,6 +94,7 @@ QFuture<void> LibraryState::recover() {
                     tr("A new library is ready. Your original file is preserved at %1.").arg(*backup)),
                 &Store::noticeChanged);
             setError(std::nullopt);
+            m_watcher.follow();
         } else {
             setError(tr("Recovery failed. The original library has not been discarded. %1")
                          .arg(backup.error().message));
@@ -108,12 +113,7 @@ void LibraryState::choose(const QUuid& id) {
 QFuture<Result<void>> LibraryState::upsert(const Recording& recording) {
     if (auto valid = ScriptFormat::validate(recording); !valid)
         return readyFailure(valid.error());
-    QList<Recording> list = m_recordings;
-    if (const qsizetype position = positionOf(recording.id); position >= 0)
-        list[position] = recording;
-    else
-        list.append(recording);
-    return commit(std::move(list), recording.id);
+    return commit({Change::Kind::Upsert, recording});
 }
 
 QFuture<void> LibraryState::deleteScript(UndoManager* undoManager) {
@@ -121,28 +121,44 @@ QFuture<void> LibraryState::deleteScript(UndoManager* undoManager) {
     if (position < 0)
         return QtFuture::makeReadyFuture();
     const Recording kept = m_recordings.at(position);
-    QList<Recording> list = m_recordings;
-    list.removeIf([&](const Recording& recording) { return recording.id == kept.id; });
-    const std::optional<QUuid> first = firstId(list);
-    return commit(std::move(list), first).then(this, [this, kept, position, undoManager](Result<void> done) {
-        if (done)
-            registerRestore(kept, position, undoManager);
-        else
-            setError(tr("Could not delete the script. %1").arg(done.error().message));
-    });
+    return commit({Change::Kind::Delete, kept})
+        .then(this, [this, kept, position, undoManager](Result<void> done) {
+            if (done)
+                registerRestore(kept, position, undoManager);
+            else if (!m_needsRecovery) // an unreadable file has said why already
+                setError(tr("Could not delete the script. %1").arg(done.error().message));
+        });
 }
 
-QFuture<Result<void>> LibraryState::commit(QList<Recording> list, std::optional<QUuid> selection) {
+QFuture<Result<void>> LibraryState::commit(Change change) {
     if (!canEdit())
         return readyFailure(Error{tr("Wait for the library to finish loading or saving. "
                                      "Recover an unreadable library before editing.")});
     setSaving(true);
-    return resumeOn(this, m_storage.write(list), [this, list, selection](Result<void> written) {
-        if (written)
-            show(list, selection);
-        setSaving(false);
-        return written;
-    });
+    const bool deletes = change.kind == Change::Kind::Delete;
+    const QUuid id = change.recording.id;
+    return resumeOn(this, m_storage.apply(std::move(change)),
+                    [this, deletes, id](LibraryStorage::ApplyResult applied) -> Result<void> {
+                        std::optional<Error> failure;
+                        if (!applied && applied.error().unreadable) {
+                            enterRecovery(applied.error().error);
+                            failure = Error{m_error.value_or(QString())};
+                        } else if (!applied) {
+                            failure = applied.error().error;
+                        } else {
+                            show(applied->recordings, deletes ? firstId(applied->recordings) : id);
+                        }
+                        if (applied && applied->merged)
+                            setAndNotify(m_notice,
+                                         std::optional(tr("The library changed on disk; Pacewell merged "
+                                                          "your change into it.")),
+                                         &Store::noticeChanged);
+                        m_watcher.follow();
+                        setSaving(false);
+                        if (failure)
+                            return std::unexpected(*failure);
+                        return {};
+                    });
 }
 
 void LibraryState::show(QList<Recording> list, std::optional<QUuid> selection) {
@@ -168,14 +184,52 @@ void LibraryState::registerRestore(const Recording& recording, qsizetype positio
 void LibraryState::restore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
     if (positionOf(recording.id) >= 0)
         return;
-    QList<Recording> list = m_recordings;
-    list.insert(std::min(position, list.size()), recording);
-    commit(std::move(list), recording.id).then(this, [=, this](Result<void> done) {
+    commit({Change::Kind::Restore, recording, position}).then(this, [=, this](Result<void> done) {
         if (done)
             return;
-        setError(tr("Could not undo deletion. %1").arg(done.error().message));
+        if (!m_needsRecovery)
+            setError(tr("Could not undo deletion. %1").arg(done.error().message));
         registerRestore(recording, position, undoManager);
     });
+}
+
+void LibraryState::reloadFromDisk() {
+    if (!m_loadStarted)
+        return; // the first load reads whatever is there
+    if (m_loading || m_saving) {
+        m_reloadWanted = true;
+        return;
+    }
+    m_reloadWanted = false;
+    resumeOn(this, m_storage.reload(), [this](Result<std::optional<QList<Recording>>> reloaded) {
+        if (!reloaded)
+            enterRecovery(reloaded.error());
+        else if (*reloaded)
+            adopt(std::move(**reloaded));
+    });
+}
+
+void LibraryState::adopt(QList<Recording> list) {
+    const Recording* current = recording();
+    const std::optional<Recording> before = current ? std::optional(*current) : std::nullopt;
+    setAndNotify(m_recordings, std::move(list), &Store::recordingsChanged);
+    const Recording* after = recording();
+    if (!after && (before || !m_selected)) {
+        setAndNotify(m_selected, firstId(m_recordings), &Store::selectedChanged);
+        m_store.reset();
+    } else if (after && before && !(*after == *before)) {
+        m_store.reset();
+    }
+    if (m_needsRecovery) {
+        // Someone put a readable library back: it is used as it is.
+        setAndNotify(m_needsRecovery, false, &Store::needsRecoveryChanged);
+        setError(std::nullopt);
+    }
+}
+
+void LibraryState::enterRecovery(const Error& reason) {
+    setAndNotify(m_needsRecovery, true, &Store::needsRecoveryChanged);
+    setError(tr("Could not read saved scripts. Your original file has been kept. %1").arg(reason.message));
 }
 
 qsizetype LibraryState::positionOf(const QUuid& id) const {
@@ -198,4 +252,6 @@ void LibraryState::setError(std::optional<QString> error) {
 
 void LibraryState::setSaving(bool saving) {
     setAndNotify(m_saving, saving, &Store::savingChanged);
+    if (!saving && m_reloadWanted)
+        reloadFromDisk();
 }

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Recording.h"
 #include "library/LibraryStorage.h"
+#include "library/LibraryWatcher.h"
 
 #include <QFuture>
 #include <QList>
@@ -45,10 +46,17 @@ public:
     QFuture<void> deleteScript(UndoManager* undoManager);
 
 private:
-    // The one write path after loading: writes `list`, then shows it with `selection`.
-    QFuture<Result<void>> commit(QList<Recording> list, std::optional<QUuid> selection);
+    using Change = LibraryStorage::Change;
+    // The one write path after loading: makes `change` to the file, then shows the library as written
+    // with the change's script selected (the first script after a deletion).
+    QFuture<Result<void>> commit(Change change);
     void show(QList<Recording> list, std::optional<QUuid> selection);
     void registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager);
+    // Reads a version written outside, now or once nothing is pending.
+    void reloadFromDisk();
+    // Shows a version written outside, rewinding playback only when the selected script changed.
+    void adopt(QList<Recording> list);
+    void enterRecovery(const Error& reason);
     void restore(const Recording& recording, qsizetype position, UndoManager* undoManager);
     // The first position of the script `id`; -1 when there is none.
     qsizetype positionOf(const QUuid& id) const;
@@ -60,6 +68,7 @@ private:
 
     Store& m_store;
     LibraryStorage m_storage;
+    LibraryWatcher m_watcher;
     QList<Recording> m_recordings;
     std::optional<QUuid> m_selected;
     bool m_loading = true;
@@ -68,4 +77,5 @@ private:
     std::optional<QString> m_error;
     std::optional<QString> m_notice;
     bool m_loadStarted = false;
+    bool m_reloadWanted = false; // the file changed outside while something was pending
 };

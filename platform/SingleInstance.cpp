@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -85,12 +86,37 @@ SingleInstance::Role SingleInstance::start(const std::optional<QString>& file) {
     if (m_lock->tryLock(0))
         return Role::Primary;
     const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
+    const bool elsewhere = heldByAnother && lockIsFromAnotherMachine();
     m_lock.reset();
     // A folder that cannot hold the lock cannot hold the library either: the library reports why when it
     // loads, which says more than a false "already open".
     if (!heldByAnother)
         return Role::Primary;
-    // A first start holds the lock a moment before it listens.
+    return elsewhere ? startBesideAnotherMachine(file) : waitForHolder(file);
+}
+
+bool SingleInstance::lockIsFromAnotherMachine() const {
+    qint64 pid = 0;
+    QString host, application;
+    return m_lock->getLockInfo(&pid, &host, &application) && !host.isEmpty() &&
+           host != QSysInfo::machineHostName();
+}
+
+// The other machine's lock file is left as it is: it is that machine's, and the library's own checks keep
+// each machine's changes. Only this machine's starts are kept to one, by a lock no sync tool carries.
+SingleInstance::Role SingleInstance::startBesideAnotherMachine(const std::optional<QString>& file) {
+    QDir().mkpath(m_runtimeFolder);
+    m_localLock = std::make_unique<QLockFile>(socketPath() + u".lock"_s);
+    m_localLock->setStaleLockTime(0);
+    if (m_localLock->tryLock(0))
+        return Role::Primary;
+    const bool heldHere = m_localLock->error() == QLockFile::LockFailedError;
+    m_localLock.reset();
+    return heldHere ? waitForHolder(file) : Role::Primary;
+}
+
+// A first start holds the lock a moment before it listens.
+SingleInstance::Role SingleInstance::waitForHolder(const std::optional<QString>& file) const {
     const QDeadlineTimer patience(m_patience);
     while (!patience.hasExpired()) {
         if (handOver(file))
@@ -131,7 +157,7 @@ void SingleInstance::setHandler(const QString& command, Handler handler) {
 }
 
 void SingleInstance::listen() {
-    if (m_server || !m_lock)
+    if (m_server || (!m_lock && !m_localLock))
         return;
     QDir().mkpath(m_runtimeFolder);
     // A socket left by a crashed run: safe to remove, since this process holds the lock.

@@ -16,6 +16,8 @@ class QLocalSocket;
 // Keeps to one running Pacewell per library: the first start holds a lock beside the library file and
 // listens on a local socket in the runtime folder; a later start asks it to come forward and gives way.
 // Works without a session bus; the lock alone still keeps a second process from writing the library.
+// A lock another machine left in a synced library folder says nothing about this machine: then a lock in
+// the runtime folder keeps this machine's starts apart instead.
 // A request on the socket is one line holding a JSON object whose "command" names it ("activate" brings
 // the window forward; "open" with an absolute "path" hands over a file to open); its answer, if any, is one
 // such line back. Only the same user can connect.
@@ -66,6 +68,10 @@ Q_SIGNALS:
 
 private:
     bool handOver(const std::optional<QString>& file) const;
+    // True when the lock beside the library was taken on another machine, by its own record.
+    bool lockIsFromAnotherMachine() const;
+    Role startBesideAnotherMachine(const std::optional<QString>& file);
+    Role waitForHolder(const std::optional<QString>& file) const;
     void serve(QLocalSocket* socket);
     void answer(QLocalSocket* socket, const QByteArray& line);
 
@@ -73,6 +79,8 @@ private:
     QString m_runtimeFolder;
     std::chrono::milliseconds m_patience;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLockFile>
+        m_localLock; // in the runtime folder, while another machine holds m_lock's file
     QLocalServer* m_server = nullptr;
     QHash<QString, Handler> m_handlers;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
 
 TEST(SingleInstance, SecondStartHandsOverToTheFirst) {
     // Also when a crashed run left its socket behind.
@@ -142,4 +143,32 @@ TEST(SingleInstance, AFolderThatCannotHoldTheLockLeavesTheLibraryToSayWhy) {
     EXPECT_EQ(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
     QDir::setCurrent(previous);
+}
+
+TEST(SingleInstance, ALockFromAnotherMachineDoesNotBlockButThisMachineStillStartsOnce) {
+    TestLibrary library;
+    QTemporaryDir runtime;
+    // A lock a sync tool brought from another machine, whose process may well be running there.
+    const QString lockPath = QFileInfo(library.path()).absoluteDir().filePath(u".scripts.json.lock"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
+    const QByteArray foreign = "4242\nPacewell\nanother-machine.example\n";
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    ASSERT_EQ(lock.write(foreign), foreign.size());
+    lock.close();
+
+    SingleInstance first(library.path(), runtime.path());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
+    EXPECT_FALSE(first.holdsLock()); // the other machine's writer may still leave temporary files
+    SingleInstance early(library.path(), runtime.path(), 200ms);
+    EXPECT_EQ(early.start(), SingleInstance::Role::Blocked);
+
+    first.listen();
+    SingleInstance second(library.path(), runtime.path());
+    EXPECT_EQ(second.start(), SingleInstance::Role::Secondary);
+    EXPECT_TRUE(activations.wait(5000));
+    QFile kept(lockPath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), foreign);
 }
