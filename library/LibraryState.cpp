@@ -84,9 +84,15 @@ QFuture<void> LibraryState::recover() {
     if (!m_needsRecovery || m_saving)
         return QtFuture::makeReadyFuture();
     setSaving(true);
-    return resumeOn(this, m_storage.recover(), [this](Result<QString> backup) {
+    // A library that turned unreadable after it was read well still shows its scripts: they start the
+    // new library, rather than being lost with the example in their place.
+    const QList<Recording> fresh =
+        m_recordings.isEmpty() ? QList<Recording>{Recording::example()} : m_recordings;
+    const std::optional<QUuid> selection =
+        m_recordings.isEmpty() ? std::optional(Recording::example().id) : m_selected;
+    return resumeOn(this, m_storage.recover(fresh), [this, fresh, selection](Result<QString> backup) {
         if (backup) {
-            show({Recording::example()}, Recording::example().id);
+            show(fresh, selection);
             setAndNotify(m_needsRecovery, false, &Store::needsRecoveryChanged);
             setAndNotify(
                 m_notice,

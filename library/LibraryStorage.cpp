@@ -252,29 +252,30 @@ QString backupPath(const QString& path) {
 
 // A file too large to read is renamed aside instead of copied: the backup holds the same bytes, and the
 // library's place is only empty until the fresh library is written (or the file is put back).
-Result<QString> setAsideByRenaming(const QString& path, const QString& backup, Memory& memory) {
+Result<QString> setAsideByRenaming(const QString& path, const QString& backup, const QList<Recording>& fresh,
+                                   Memory& memory) {
     if (auto moved = FileSystem::rename(path, backup); !moved)
         return std::unexpected(moved.error());
-    if (auto written = writeFile(path, {Recording::example()}, memory); !written) {
+    if (auto written = writeFile(path, fresh, memory); !written) {
         (void)FileSystem::rename(backup, path);
         return std::unexpected(written.error());
     }
     return backup;
 }
 
-Result<QString> recoverFile(const QString& path, Memory& memory) {
+Result<QString> recoverFile(const QString& path, const QList<Recording>& fresh, Memory& memory) {
     if (auto usable = checkLocation(path); !usable)
         return std::unexpected(usable.error());
     const QString backup = backupPath(path);
     if (FileSystem::isLargerThan(path, maxLibraryBytes))
-        return setAsideByRenaming(path, backup, memory);
+        return setAsideByRenaming(path, backup, fresh, memory);
     // The copy is made durable before anything replaces the library, so that no crash can lose both.
     auto bytes = FileSystem::read(path, maxLibraryBytes, tooLarge(path));
     if (!bytes)
         return std::unexpected(bytes.error());
     if (auto copied = FileSystem::replace(backup, *bytes); !copied)
         return std::unexpected(copied.error());
-    if (auto written = writeFile(path, {Recording::example()}, memory); !written)
+    if (auto written = writeFile(path, fresh, memory); !written)
         return std::unexpected(written.error());
     return backup;
 }
@@ -338,7 +339,13 @@ QFuture<Result<void>> LibraryStorage::write(QList<Recording> recordings) {
 }
 
 QFuture<Result<QString>> LibraryStorage::recover() {
-    return submit<Result<QString>>([path = m_path, memory = m_memory] { return recoverFile(path, *memory); });
+    return recover({Recording::example()});
+}
+
+QFuture<Result<QString>> LibraryStorage::recover(QList<Recording> fresh) {
+    return submit<Result<QString>>([path = m_path, fresh = std::move(fresh), memory = m_memory] {
+        return recoverFile(path, fresh, *memory);
+    });
 }
 
 QFuture<LibraryStorage::ApplyResult> LibraryStorage::apply(Change change) {

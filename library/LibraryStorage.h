@@ -60,6 +60,9 @@ public:
     // Copies the library file aside byte for byte, then starts a fresh library holding the example.
     // The result is the backup file's path.
     QFuture<Result<QString>> recover();
+    // As recover(), with `fresh` as the new library in place of the example: the scripts still shown when
+    // a library that was read well turns unreadable later.
+    QFuture<Result<QString>> recover(QList<Recording> fresh);
     // Makes `change` to the library as it is on disk now, and writes the result. Nothing is written when
     // the file changed into something unreadable; a library deleted since is written back whole.
     QFuture<ApplyResult> apply(Change change);

@@ -5,6 +5,8 @@
 #include "tests/support/FakeUndoManager.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <algorithm>
 #include <csignal>
@@ -305,3 +307,27 @@ TEST(OutsideChange, NoChangeIsLostWhileAnotherProcessRewritesTheFile) {
 }
 
 } // namespace
+
+// A library read well that turns unreadable later: recovery sets the unreadable file aside and starts the
+// new library with the scripts still shown, not with the example in their place.
+TEST(OutsideChange, RecoveryAfterALaterBreakKeepsTheScriptsShown) {
+    StoreHarness h;
+    const Recording kept = makeRecording(2);
+    h.library.writeBytes(RecordingJson::encodeList({kept}));
+    awaitVoid(h.store->load());
+    ASSERT_EQ(h.store->recordings(), QList<Recording>{kept});
+    h.library.writeBytes("[{ broken");
+    ASSERT_TRUE(eventually([&] { return h.store->needsRecovery(); }));
+
+    awaitVoid(h.store->recover());
+    EXPECT_FALSE(h.store->needsRecovery());
+    EXPECT_EQ(h.store->recordings(), QList<Recording>{kept});
+    EXPECT_EQ(h.store->selected(), kept.id);
+    EXPECT_EQ(RecordingJson::decodeList(h.library.readBytes()).value(), QList<Recording>{kept});
+    const QStringList backups =
+        h.library.files().filter(QRegularExpression(u"^scripts-unreadable-.*\\.json$"_s));
+    ASSERT_EQ(backups.size(), 1);
+    QFile backup(QFileInfo(h.library.path()).absoluteDir().filePath(backups.first()));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), QByteArray("[{ broken"));
+}
