@@ -63,7 +63,8 @@ QSpacerItem* flexibleSpace() {
 
 TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
                        QWidget* parent)
-    : QWidget(parent), m_store(store), m_preferences(preferences) {
+    : QWidget(parent), m_store(store), m_preferences(preferences),
+      m_startPauseAction([this] { m_store.toggle(); }) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(itemSpacing);
@@ -118,6 +119,11 @@ QLayout* TimerPanel::buildControls(const AccessibilitySettings& contrast) {
     m_hint = centredLines(textLabel(this, TextStyle::Caption, QFont::Normal));
     TextTone::secondary(m_hint, &contrast);
     controls->addWidget(m_hint);
+    m_linkStatus = centredLines(textLabel(this, TextStyle::Caption, QFont::Normal));
+    TextTone::secondary(m_linkStatus, &contrast);
+    m_linkStatus->setAccessibleName(tr("Recorder link"));
+    m_linkStatus->hide();
+    controls->addWidget(m_linkStatus);
     return controls;
 }
 
@@ -137,6 +143,15 @@ QLayout* TimerPanel::buildButtons() {
     return row;
 }
 
+void TimerPanel::setStartPause(std::function<void()> action) {
+    m_startPauseAction = std::move(action);
+}
+
+void TimerPanel::setLinkStatus(const QString& line) {
+    m_linkStatus->setText(line);
+    m_linkStatus->setVisible(!line.isEmpty());
+}
+
 void TimerPanel::follow() {
     for (const auto signal :
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::indexChanged,
@@ -146,7 +161,7 @@ void TimerPanel::follow() {
     connect(&m_store, &Store::remainingChanged, this, &TimerPanel::showTime);
 
     connect(m_previous, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() - 1); });
-    connect(m_startPause, &QAbstractButton::clicked, this, [this] { m_store.toggle(); });
+    connect(m_startPause, &QAbstractButton::clicked, this, [this] { m_startPauseAction(); });
     connect(m_next, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() + 1); });
     connect(m_restart, &QAbstractButton::clicked, this, [this] { m_store.reset(); });
 

@@ -3,6 +3,7 @@
 #include "ui/PaneState.h"
 
 #include <QWidget>
+#include <functional>
 
 class AccessibilitySettings;
 class ClockDisplay;
@@ -29,6 +30,11 @@ public:
     // What the window allows: the buttons need a script to act on, and nothing works while a sheet,
     // dialog or file panel is open.
     void setPaneState(const PaneState& flags);
+    // What the start/pause button and Space do; the Store's toggle unless the window routes it.
+    void setStartPause(std::function<void()> action);
+    // A small line under the hint about the link to a recorder; hidden while `line` is empty.
+    void setLinkStatus(const QString& line);
+    QLabel* linkStatus() const { return m_linkStatus; }
 
 private:
     QLayout* buildHeader(const AccessibilitySettings& contrast);
@@ -55,5 +61,7 @@ private:
     QAbstractButton* m_next = nullptr;
     QAbstractButton* m_restart = nullptr;
     QLabel* m_hint = nullptr;
+    QLabel* m_linkStatus = nullptr;
+    std::function<void()> m_startPauseAction;
     QShortcut* m_space = nullptr;
 };
