@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Preferences.h"
+#include "platform/SecretStore.h"
 
 #include <QObject>
 #include <QString>
@@ -12,10 +13,14 @@ class DesktopPortal;
 class FileDialogs;
 class MainWindow;
 class MessageBoxes;
+class ObsConnection;
+class ObsFollower;
+class ObsLink;
 class ScriptCommands;
 class SettingsWindow;
 class Store;
 class SystemColorScheme;
+class TakeRecorder;
 class UndoStack;
 
 // The application: the one Store for the process, the desktop services, the main window with its menus,
@@ -30,6 +35,8 @@ public:
         std::unique_ptr<Preferences> preferences;
         // Read the desktop's colour scheme and accessibility settings from the portal.
         bool followDesktop = true;
+        // The desktop's secret store when absent.
+        std::unique_ptr<SecretStore> secrets;
     };
 
     explicit PacewellApp(Options options);
@@ -48,8 +55,12 @@ public:
     // Null until settings were first shown.
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
     ScriptCommands* commands() const { return m_commands; }
+    ObsConnection& obsConnection() const { return *m_obsConnection; }
 
 private:
+    void linkObs();
+    void showObsLine(const QString& line);
+
     std::unique_ptr<DesktopPortal> m_portal;
     std::unique_ptr<SystemColorScheme> m_colorScheme;
     std::unique_ptr<AccessibilitySettings> m_accessibility;
@@ -61,5 +72,10 @@ private:
     // Windows last: they go before the services and the Store they use.
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<SettingsWindow> m_settingsWindow;
+    std::unique_ptr<SecretStore> m_secrets;
+    std::unique_ptr<ObsLink> m_obsLink;
+    std::unique_ptr<ObsConnection> m_obsConnection;
+    std::unique_ptr<TakeRecorder> m_obsTakes;
+    std::unique_ptr<ObsFollower> m_obsFollower;
     ScriptCommands* m_commands = nullptr; // owned by the main window
 };

@@ -14,7 +14,16 @@ class QTemporaryDir;
 class Preferences : public QObject {
     Q_OBJECT
 public:
-    enum class Key { ScriptTextSize, AutoAdvance, Appearance };
+    enum class Key {
+        ScriptTextSize,
+        AutoAdvance,
+        Appearance,
+        ObsEnabled,
+        ObsHost,
+        ObsPort,
+        ObsStartRecording,
+        ObsSaveChapters
+    };
     Q_ENUM(Key)
 
     // The stored key, its type and its default.
@@ -50,6 +59,12 @@ public:
     // "system", "light" or "dark"; any other stored text is kept and means "system".
     QString appearance() const;
     void setAppearance(const QString& appearance);
+    // The link to OBS; its password is never stored here. Changes are announced through changed() only.
+    bool obsEnabled() const;
+    QString obsHost() const;
+    int obsPort() const;
+    bool obsStartRecording() const;
+    bool obsSaveChapters() const;
 
 Q_SIGNALS:
     void changed(Preferences::Key key);

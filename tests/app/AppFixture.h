@@ -2,6 +2,7 @@
 
 #include "app/PacewellApp.h"
 #include "library/Store.h"
+#include "tests/app/FakeSecretStore.h"
 #include "tests/support/TestLibrary.h"
 #include "ui/MainWindow.h"
 
@@ -12,19 +13,22 @@
 // The whole application on a temporary library and temporary preferences, away from the desktop.
 struct AppFixture {
     TestLibrary library;
+    // What the fake secret store keeps; it outlives the application.
+    QHash<QString, QString> secrets;
     std::unique_ptr<PacewellApp> app;
 
     // `libraryJson` is written as the library file first, unless empty (the first-run example then);
     // `stored` sets preferences as an earlier run left them.
     explicit AppFixture(const QByteArray& libraryJson = {},
-                        const std::function<void(Preferences&)>& stored = {}) {
+                        const std::function<void(Preferences&)>& stored = {}, bool secretStore = true) {
         if (!libraryJson.isEmpty())
             library.writeBytes(libraryJson);
         auto preferences = Preferences::createTemporary();
         if (stored)
             stored(*preferences);
         app = std::make_unique<PacewellApp>(
-            PacewellApp::Options{library.path(), std::move(preferences), false});
+            PacewellApp::Options{library.path(), std::move(preferences), false,
+                                 std::make_unique<FakeSecretStore>(&secrets, secretStore)});
     }
 
     Store& store() const { return app->store(); }
