@@ -32,6 +32,7 @@ QLabel* noteLabel(QWidget* parent, const QString& name) {
 
 ObsSettings::ObsSettings(Preferences& preferences, ObsConnection& connection, QWidget* parent)
     : QWidget(parent), m_preferences(preferences), m_connection(connection) {
+    m_connection.loadPassword();
     build();
     showPreferences();
     showStatus();

@@ -3,6 +3,8 @@
 #include "platform/Preferences.h"
 #include "platform/SecretStore.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -22,8 +24,18 @@ ObsConnection::ObsConnection(Preferences& preferences, SecretStore& secrets, Obs
         if (isLinkKey(key))
             apply();
     });
+    // Asked only once the link is wanted, so a start without it never wakes the desktop's keyring.
+    if (m_preferences.obsEnabled())
+        loadPassword();
+}
+
+void ObsConnection::loadPassword() {
+    if (std::exchange(m_loading, true))
+        return;
     m_secrets.read(passwordKey, this, [this](Result<QString> stored) {
-        m_ready = true;
+        // A password typed meanwhile wins over the stored one.
+        if (std::exchange(m_ready, true))
+            return;
         if (stored) {
             m_password = *stored;
             Q_EMIT passwordChanged();
@@ -47,8 +59,11 @@ void ObsConnection::setPassword(const QString& password) {
 }
 
 void ObsConnection::apply() {
-    if (!m_ready)
+    if (!m_ready) {
+        if (m_preferences.obsEnabled())
+            loadPassword();
         return;
+    }
     if (m_preferences.obsEnabled())
         m_link.open({m_preferences.obsHost(), m_preferences.obsPort(), m_password});
     else

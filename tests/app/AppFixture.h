@@ -15,6 +15,7 @@ struct AppFixture {
     TestLibrary library;
     // What the fake secret store keeps; it outlives the application.
     QHash<QString, QString> secrets;
+    int secretReads = 0;
     std::unique_ptr<PacewellApp> app;
 
     // `libraryJson` is written as the library file first, unless empty (the first-run example then);
@@ -28,7 +29,7 @@ struct AppFixture {
             stored(*preferences);
         app = std::make_unique<PacewellApp>(
             PacewellApp::Options{library.path(), std::move(preferences), false,
-                                 std::make_unique<FakeSecretStore>(&secrets, secretStore)});
+                                 std::make_unique<FakeSecretStore>(&secrets, &secretReads, secretStore)});
     }
 
     Store& store() const { return app->store(); }

@@ -9,12 +9,14 @@
 // false it answers like a desktop without one.
 struct FakeSecretStore : SecretStore {
     QHash<QString, QString>* secrets;
+    int* reads;
     bool available = true;
 
-    explicit FakeSecretStore(QHash<QString, QString>* kept, bool available = true)
-        : secrets(kept), available(available) {}
+    FakeSecretStore(QHash<QString, QString>* kept, int* reads, bool available = true)
+        : secrets(kept), reads(reads), available(available) {}
 
     void read(const QString& key, QObject* context, std::function<void(Result<QString>)> done) override {
+        ++*reads;
         QTimer::singleShot(0, context, [this, key, done = std::move(done)] {
             if (available)
                 done(secrets->value(key));

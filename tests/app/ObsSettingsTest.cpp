@@ -54,6 +54,19 @@ struct Settings {
 
 } // namespace
 
+// While the link is off nothing asks the secret store, which could wake the desktop's keyring.
+TEST(ObsSettings, AsksTheSecretStoreOnlyOnceTheLinkIsWanted) {
+    AppFixture fixture;
+    fixture.showLoaded();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.secretReads, 0);
+    fixture.preferences().setValue(Preferences::Key::ObsEnabled, true);
+    fixture.preferences().setValue(Preferences::Key::ObsPort, 1);
+    EXPECT_EQ(fixture.secretReads, 1);
+    fixture.app->showSettings();
+    EXPECT_EQ(fixture.secretReads, 1);
+}
+
 TEST(ObsSettings, StartsOffWithTheUsualAddress) {
     Settings s;
     EXPECT_FALSE(s.section->enabledSwitch()->isChecked());
