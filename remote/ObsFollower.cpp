@@ -18,7 +18,7 @@ ObsFollower::ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes,
     connect(&m_link, &ObsLink::recordStateChanged, this, &ObsFollower::follow);
     connect(&m_link, &ObsLink::startRefused, this, &ObsFollower::notice);
     connect(&m_takes, &TakeRecorder::takeEnded, this, [this](const Take& take) {
-        if (m_recording)
+        if (m_recording || m_link.recording())
             m_take = take;
     });
 }
@@ -66,6 +66,8 @@ void ObsFollower::started(const QString& outputPath) {
 }
 
 void ObsFollower::stopped(const QString& outputPath) {
+    // Still the recording's until its take has ended, even when the link joined it halfway.
+    m_recording = true;
     m_takes.setRecordingPath(outputPath);
     if (m_takes.recording()) {
         // Rewinding ends the take and cues the script for the next recording.

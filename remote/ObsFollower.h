@@ -51,7 +51,7 @@ private:
     PlaybackControl m_control;
     std::function<ScriptActions()> m_actions;
     std::function<Options()> m_options;
-    bool m_recording = false;
+    bool m_recording = false; // since OBS said it started
     // The last take that ended while OBS recorded, for its chapters once the video is complete.
     std::optional<Take> m_take;
 };

@@ -28,11 +28,12 @@ struct Followed : RemoteFixture {
     QSignalSpy notices{&follower, &ObsFollower::notice};
     QList<Take> ended;
 
-    Followed() {
+    explicit Followed(bool alreadyRecording = false) {
+        obs.recording = alreadyRecording;
         window->setStartGate([this] { return follower.interceptStart(); });
         QObject::connect(&takes, &TakeRecorder::takeEnded, [this](const Take& take) { ended.append(take); });
         link.open({u"127.0.0.1"_s, obs.port(), FakeObs::examplePassword});
-        if (!QTest::qWaitFor([&] { return link.connected(); }, 5000))
+        if (!QTest::qWaitFor([&] { return link.connected() && link.recording() == alreadyRecording; }, 5000))
             qFatal("no link to the fake OBS");
     }
     // Sends a recording event and waits until the link has passed it on.
@@ -179,4 +180,26 @@ TEST(ObsFollower, SavesChaptersBesideTheVideo) {
     f.record(u"STOPPED"_s, false, videos.filePath(u"gone/take.mkv"_s));
     EXPECT_TRUE(f.notices.last()[0].toString().contains(u"gone"_s))
         << qPrintable(f.notices.last()[0].toString());
+}
+
+// Joining a recording halfway, a take that completes before the recording stops still gets its chapters
+// and the video's path once OBS names it.
+TEST(ObsFollower, ChaptersATakeThatEndedBeforeTheRecordingStopped) {
+    Followed f(true);
+    f.options.saveChapters = true;
+    QTemporaryDir videos;
+    f.window->scriptActions().play(); // OBS already records: no StartRecord, the countdown starts
+    EXPECT_TRUE(f.store->running());
+    f.advance(10);
+    f.advance(10);
+    f.advance(10);
+    ASSERT_EQ(f.ended.size(), 1);
+    EXPECT_EQ(f.ended[0].end, TakeEnd::Completed);
+    f.record(u"STOPPED"_s, false, videos.filePath(u"late.mkv"_s));
+    EXPECT_EQ(contents(videos.filePath(u"late.chapters.txt"_s)),
+              Chapters::youtube(Chapters::fromTake(f.ended[0])).toUtf8());
+    // Everything sent before the stop has reached the server by now: no start was asked for.
+    EXPECT_TRUE(std::ranges::none_of(f.obs.requests, [](const QJsonObject& r) {
+        return r.value(u"requestType").toString() == u"StartRecord"_s;
+    }));
 }
