@@ -1,5 +1,6 @@
 #include "app/PacewellApp.h"
 
+#include "app/ObsSettings.h"
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
 #include "library/LibraryStorage.h"
@@ -10,12 +11,17 @@
 #include "platform/AccessibilitySettings.h"
 #include "platform/DesktopPortal.h"
 #include "platform/FileDialogs.h"
+#include "platform/KeychainSecretStore.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
+#include "remote/ObsConnection.h"
+#include "remote/ObsFollower.h"
+#include "remote/ObsLink.h"
 #include "ui/MainWindow.h"
+#include "ui/TimerPanel.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,10 +46,12 @@ PacewellApp::PacewellApp(Options options)
           MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo, *m_fileDialogs,
                                *m_messageBoxes, *m_takes},
           QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())),
+      m_secrets(options.secrets ? std::move(options.secrets) : std::make_unique<KeychainSecretStore>()),
       m_file(std::move(options.file)) {
     m_commands = new ScriptCommands(
         m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
+    linkObs();
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
     // A take in progress is written down as it stands; the take file's worker finishes before it goes.
     connect(qApp, &QCoreApplication::aboutToQuit, m_takes.get(), &Takes::endTake);
@@ -55,6 +63,25 @@ PacewellApp::PacewellApp(Options options)
 
 PacewellApp::~PacewellApp() = default;
 
+void PacewellApp::linkObs() {
+    m_obsLink = std::make_unique<ObsLink>();
+    m_obsConnection = std::make_unique<ObsConnection>(*m_preferences, *m_secrets, *m_obsLink);
+    m_obsFollower = std::make_unique<ObsFollower>(
+        *m_obsLink, *m_store, m_takes->recorder(),
+        [window = m_mainWindow.get()] { return window->scriptActions(); },
+        [preferences = m_preferences.get()] {
+            return ObsFollower::Options{preferences->obsStartRecording(), preferences->obsSaveChapters()};
+        });
+    m_mainWindow->setStartGate([follower = m_obsFollower.get()] { return follower->interceptStart(); });
+    connect(m_obsLink.get(), &ObsLink::statusChanged, this, [this] { showObsLine(m_obsLink->statusText()); });
+    connect(m_obsFollower.get(), &ObsFollower::notice, this, &PacewellApp::showObsLine);
+}
+
+void PacewellApp::showObsLine(const QString& line) {
+    // Only while the link is on: closed, it says nothing.
+    m_mainWindow->timerPanel()->setLinkStatus(m_preferences->obsEnabled() ? line : QString());
+}
+
 void PacewellApp::show() {
     m_mainWindow->show();
     if (m_file)
@@ -65,6 +92,7 @@ void PacewellApp::showSettings() {
     // Built when first asked for, so that it costs the start nothing.
     if (!m_settingsWindow)
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_store, *m_preferences, *m_colorScheme);
+    m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
     m_settingsWindow->present();
 }
 

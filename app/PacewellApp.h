@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Preferences.h"
+#include "platform/SecretStore.h"
 
 #include <QObject>
 #include <QString>
@@ -13,6 +14,9 @@ class DesktopPortal;
 class FileDialogs;
 class MainWindow;
 class MessageBoxes;
+class ObsConnection;
+class ObsFollower;
+class ObsLink;
 class ScriptCommands;
 class SettingsWindow;
 class SingleInstance;
@@ -37,6 +41,8 @@ public:
         std::optional<QString> file;
         // The monotonic clock playback counts on; the system's when empty.
         std::function<double()> now;
+        // The desktop's secret store when absent.
+        std::unique_ptr<SecretStore> secrets;
     };
 
     explicit PacewellApp(Options options);
@@ -60,8 +66,12 @@ public:
     // Null until settings were first shown.
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
     ScriptCommands* commands() const { return m_commands; }
+    ObsConnection& obsConnection() const { return *m_obsConnection; }
 
 private:
+    void linkObs();
+    void showObsLine(const QString& line);
+
     std::unique_ptr<DesktopPortal> m_portal;
     std::unique_ptr<SystemColorScheme> m_colorScheme;
     std::unique_ptr<AccessibilitySettings> m_accessibility;
@@ -74,6 +84,10 @@ private:
     // Windows last: they go before the services and the Store they use.
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<SettingsWindow> m_settingsWindow;
+    std::unique_ptr<SecretStore> m_secrets;
+    std::unique_ptr<ObsLink> m_obsLink;
+    std::unique_ptr<ObsConnection> m_obsConnection;
+    std::unique_ptr<ObsFollower> m_obsFollower;
     ScriptCommands* m_commands = nullptr; // owned by the main window
     std::optional<QString> m_file;
 };

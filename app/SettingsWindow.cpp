@@ -26,6 +26,10 @@ SettingsWindow::SettingsWindow(Store& store, Preferences& preferences, SystemCol
     addAction(close);
 }
 
+void SettingsWindow::addSection(QWidget* section) {
+    layout()->addWidget(section);
+}
+
 void SettingsWindow::present() {
     show();
     raise();

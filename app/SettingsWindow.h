@@ -18,6 +18,8 @@ public:
 
     ReadingSettings* form() const { return m_form; }
     WindowAppearance* appearance() const { return m_appearance; }
+    // Adds `section` below the reading settings; the window owns it.
+    void addSection(QWidget* section);
     // Shows the window, or brings it to the front when it is open.
     void present();
 

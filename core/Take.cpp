@@ -51,5 +51,5 @@ bool operator==(const TakeEntry& a, const TakeEntry& b) {
 bool operator==(const Take& a, const Take& b) {
     return a.id == b.id && a.startedAt == b.startedAt && a.scriptId == b.scriptId &&
            a.scriptTitle == b.scriptTitle && a.sections == b.sections && a.entries == b.entries &&
-           a.end == b.end;
+           a.end == b.end && a.recordingPath == b.recordingPath;
 }

@@ -42,6 +42,7 @@ struct Take {
     QList<TakeSection> sections;
     QList<TakeEntry> entries; // in the order they happened
     TakeEnd end = TakeEnd::Quit;
+    QString recordingPath; // the video file recorded along with the take; empty when none is known
 
     double duration() const { return entries.isEmpty() ? 0 : entries.last().leftAt; }
     double pausedSeconds() const;

@@ -92,6 +92,10 @@ Result<Take> takeOf(const QJsonObject& object) {
     take.scriptId = *scriptId;
     take.scriptTitle = object.value(u"scriptTitle").toString();
     take.end = *end;
+    const QJsonValue recordingPath = object.value(u"recordingPath");
+    if (!recordingPath.isUndefined() && !recordingPath.isString())
+        return std::unexpected(invalid);
+    take.recordingPath = recordingPath.toString();
     for (const QJsonValue& value : object.value(u"sections").toArray()) {
         const auto section = sectionOf(value);
         if (!section)
@@ -118,13 +122,16 @@ QByteArray encode(const Take& take) {
     QJsonArray entries;
     for (const TakeEntry& entry : take.entries)
         entries.append(entryObject(entry));
-    const QJsonObject object{{u"id"_s, idText(take.id)},
-                             {u"startedAt"_s, take.startedAt.toUTC().toString(Qt::ISODateWithMs)},
-                             {u"scriptId"_s, idText(take.scriptId)},
-                             {u"scriptTitle"_s, take.scriptTitle},
-                             {u"end"_s, nameOf(endNames, take.end)},
-                             {u"sections"_s, sections},
-                             {u"entries"_s, entries}};
+    QJsonObject object{{u"id"_s, idText(take.id)},
+                       {u"startedAt"_s, take.startedAt.toUTC().toString(Qt::ISODateWithMs)},
+                       {u"scriptId"_s, idText(take.scriptId)},
+                       {u"scriptTitle"_s, take.scriptTitle},
+                       {u"end"_s, nameOf(endNames, take.end)},
+                       {u"sections"_s, sections},
+                       {u"entries"_s, entries}};
+    // Absent rather than empty, so that takes recorded without a video read as before.
+    if (!take.recordingPath.isEmpty())
+        object.insert(u"recordingPath"_s, take.recordingPath);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 

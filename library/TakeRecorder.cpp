@@ -21,6 +21,12 @@ void TakeRecorder::endTake() {
         finish(m_now(), TakeExit::EndOfTake, TakeEnd::Quit);
 }
 
+void TakeRecorder::setRecordingPath(const QString& path) {
+    m_recordingPath = path;
+    if (m_take)
+        m_take->recordingPath = path;
+}
+
 TakeRecorder::Seen TakeRecorder::current() const {
     return {m_store.index(), m_store.running(), m_store.waiting(), m_store.finished(), m_store.started()};
 }
@@ -102,6 +108,7 @@ void TakeRecorder::begin(const Seen& is, double now) {
     take.startedAt = m_wallClock().toUTC();
     take.scriptId = m_script.id;
     take.scriptTitle = m_script.title;
+    take.recordingPath = m_recordingPath;
     for (const Cue& cue : m_script.cues)
         take.sections.append({cue.id, cue.title, cue.seconds});
     m_take = std::move(take);

@@ -26,6 +26,9 @@ public:
     bool recording() const { return m_take.has_value(); }
     // Ends the take in progress now, if any.
     void endTake();
+    // The video file recorded along with the takes: the take in progress and each one begun until the path
+    // changes record it. Empty for none.
+    void setRecordingPath(const QString& path);
 
 Q_SIGNALS:
     void takeEnded(const Take& take);
@@ -58,6 +61,7 @@ private:
     Seen m_seen;
 
     std::optional<Take> m_take;
+    QString m_recordingPath;
     Recording m_script;                  // the script as it was when the take began
     double m_origin = 0;                 // the clock when the take began
     std::optional<double> m_deadline;    // while running: when the current section reaches zero

@@ -31,6 +31,8 @@ public:
     // The newest take of the script `scriptId`.
     std::optional<Take> lastOf(const QUuid& scriptId) const;
     const std::function<double()>& clock() const { return m_now; }
+    // The recorder of the take in progress, for whoever knows more about it (a recorder's file path).
+    TakeRecorder& recorder() { return m_recorder; }
 
 Q_SIGNALS:
     // A take ended and joined the history.

@@ -21,6 +21,11 @@ std::optional<QVariant> converted(const QVariant& stored, QMetaType::Type type) 
             return std::nullopt;
         return QVariant(number);
     }
+    if (type == QMetaType::Int) {
+        bool ok = false;
+        const int number = stored.toString().trimmed().toInt(&ok);
+        return ok ? std::optional(QVariant(number)) : std::nullopt;
+    }
     if (type == QMetaType::Bool) {
         const QString text = stored.toString().trimmed().toLower();
         if (text == u"true"_s || text == u"1"_s)
@@ -40,6 +45,11 @@ const QList<Preferences::Definition>& Preferences::definitions() {
         {Key::AutoAdvance, u"autoAdvance"_s, QMetaType::Bool, QVariant(true)},
         {Key::Appearance, u"appearance"_s, QMetaType::QString, QVariant(u"system"_s)},
         {Key::CountOvertime, u"countOvertime"_s, QMetaType::Bool, QVariant(false)},
+        {Key::ObsEnabled, u"obs/enabled"_s, QMetaType::Bool, QVariant(false)},
+        {Key::ObsHost, u"obs/host"_s, QMetaType::QString, QVariant(u"localhost"_s)},
+        {Key::ObsPort, u"obs/port"_s, QMetaType::Int, QVariant(4455)},
+        {Key::ObsStartRecording, u"obs/startRecording"_s, QMetaType::Bool, QVariant(false)},
+        {Key::ObsSaveChapters, u"obs/saveChapters"_s, QMetaType::Bool, QVariant(false)},
     };
     return table;
 }
@@ -146,6 +156,26 @@ void Preferences::setCountOvertime(bool count) {
     setValue(Key::CountOvertime, count);
 }
 
+bool Preferences::obsEnabled() const {
+    return value(Key::ObsEnabled).toBool();
+}
+
+QString Preferences::obsHost() const {
+    return value(Key::ObsHost).toString();
+}
+
+int Preferences::obsPort() const {
+    return value(Key::ObsPort).toInt();
+}
+
+bool Preferences::obsStartRecording() const {
+    return value(Key::ObsStartRecording).toBool();
+}
+
+bool Preferences::obsSaveChapters() const {
+    return value(Key::ObsSaveChapters).toBool();
+}
+
 void Preferences::announce(Key key) {
     switch (key) {
     case Key::ScriptTextSize:
@@ -159,6 +189,12 @@ void Preferences::announce(Key key) {
         break;
     case Key::CountOvertime:
         Q_EMIT countOvertimeChanged(countOvertime());
+        break;
+    case Key::ObsEnabled:
+    case Key::ObsHost:
+    case Key::ObsPort:
+    case Key::ObsStartRecording:
+    case Key::ObsSaveChapters:
         break;
     }
     Q_EMIT changed(key);

@@ -16,7 +16,17 @@ class QTemporaryDir;
 class Preferences : public QObject {
     Q_OBJECT
 public:
-    enum class Key { ScriptTextSize, AutoAdvance, Appearance, CountOvertime };
+    enum class Key {
+        ScriptTextSize,
+        AutoAdvance,
+        Appearance,
+        CountOvertime,
+        ObsEnabled,
+        ObsHost,
+        ObsPort,
+        ObsStartRecording,
+        ObsSaveChapters
+    };
     Q_ENUM(Key)
 
     // The stored key, its type and its default.
@@ -56,6 +66,12 @@ public:
     // While a section holds at zero, the clock counts the time past zero.
     bool countOvertime() const;
     void setCountOvertime(bool count);
+    // The link to OBS; its password is never stored here. Changes are announced through changed() only.
+    bool obsEnabled() const;
+    QString obsHost() const;
+    int obsPort() const;
+    bool obsStartRecording() const;
+    bool obsSaveChapters() const;
 
 Q_SIGNALS:
     void changed(Preferences::Key key);

@@ -22,6 +22,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n # Qt's own texts (standard dialogs) in the user's language
     qt6-qpa-plugins libgl-dev
+    qt6-websockets-dev qtkeychain-qt6-dev # the OBS link and its password in the secret store
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin # draws the sizes of the application icon
 )

@@ -65,6 +65,8 @@ void MainWindow::buildPanes() {
     connect(this, &MainWindow::paneStateChanged, timer, [this, timer] { timer->setPaneState(paneState()); });
     connect(timer, &TimerPanel::takeRequested, this, &MainWindow::showLastTake);
     timer->setPaneState(paneState());
+    timer->setStartPause([this] { togglePlayback(); });
+    m_timerPanel = timer;
     m_splitter->addWidget(new TimerPane(timer));
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
@@ -135,6 +137,17 @@ void MainWindow::startUp() {
     m_services.takes.load();
 }
 
+void MainWindow::setStartGate(std::function<bool()> gate) {
+    m_startGate = std::move(gate);
+}
+
+void MainWindow::togglePlayback() {
+    const bool starts = !m_store.running() && (!m_store.started() || m_store.finished());
+    if (starts && m_startGate && m_startGate())
+        return;
+    m_store.toggle();
+}
+
 ScriptActions MainWindow::scriptActions() {
     ScriptActions actions;
     actions.newScript = [this] { newScript(); };
@@ -143,7 +156,7 @@ ScriptActions MainWindow::scriptActions() {
     actions.exportScript = [this] { exportScript(); };
     actions.deleteScript = [this] { requestDelete(); };
     actions.help = [this] { showFormatHelp(); };
-    actions.play = [this] { m_store.toggle(); };
+    actions.play = [this] { togglePlayback(); };
     actions.previous = [this] { m_store.jump(m_store.index() - 1); };
     actions.next = [this] { m_store.jump(m_store.index() + 1); };
     actions.restart = [this] { m_store.reset(); };

@@ -21,6 +21,7 @@ class MessageBoxes;
 class Preferences;
 class QSplitter;
 class Store;
+class TimerPanel;
 class SystemColorScheme;
 class Takes;
 class UndoStack;
@@ -54,6 +55,10 @@ public:
     // What the panes follow.
     PaneState paneState() const;
     WindowAppearance* appearance() const { return m_appearance; }
+    TimerPanel* timerPanel() const { return m_timerPanel; }
+    // Asked before each start of a cued script, from the button, Space, the menu or a remote: true when it
+    // took the start over, so the countdown does not start now.
+    void setStartGate(std::function<bool()> gate);
     QSplitter* splitter() const { return m_splitter; }
     DropOverlay* dropOverlay() const { return m_dropOverlay; }
     // The editor sheet while it is open.
@@ -105,6 +110,7 @@ private:
     void followLibraryPane(LibraryPane* library);
     void followStore();
     void startUp();
+    void togglePlayback();
     void changePresentations(const std::function<void(Presentations&)>& change);
     void publish();
     bool canOpen() const;
@@ -125,6 +131,8 @@ private:
     WindowAppearance* m_appearance;
     ErrorAlert* m_alert;
     QSplitter* m_splitter = nullptr;
+    TimerPanel* m_timerPanel = nullptr;
+    std::function<bool()> m_startGate;
     DropOverlay* m_dropOverlay = nullptr;
     QPointer<Editor> m_editor;
     QStringList m_waitingFiles; // named while the library was loading or saving

@@ -65,7 +65,8 @@ QSpacerItem* flexibleSpace() {
 
 TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
                        std::function<double()> now, QWidget* parent)
-    : QWidget(parent), m_store(store), m_preferences(preferences), m_now(std::move(now)),
+    : QWidget(parent), m_store(store), m_preferences(preferences),
+      m_startPauseAction([this] { m_store.toggle(); }), m_now(std::move(now)),
       m_overtimeTick(new QTimer(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +127,11 @@ QLayout* TimerPanel::buildControls(const AccessibilitySettings& contrast) {
     m_hint = centredLines(textLabel(this, TextStyle::Caption, QFont::Normal));
     TextTone::secondary(m_hint, &contrast);
     controls->addWidget(m_hint);
+    m_linkStatus = centredLines(textLabel(this, TextStyle::Caption, QFont::Normal));
+    TextTone::secondary(m_linkStatus, &contrast);
+    m_linkStatus->setAccessibleName(tr("Recorder link"));
+    m_linkStatus->hide();
+    controls->addWidget(m_linkStatus);
     return controls;
 }
 
@@ -145,6 +151,15 @@ QLayout* TimerPanel::buildButtons() {
     return row;
 }
 
+void TimerPanel::setStartPause(std::function<void()> action) {
+    m_startPauseAction = std::move(action);
+}
+
+void TimerPanel::setLinkStatus(const QString& line) {
+    m_linkStatus->setText(line);
+    m_linkStatus->setVisible(!line.isEmpty());
+}
+
 void TimerPanel::follow() {
     for (const auto signal :
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::indexChanged,
@@ -154,7 +169,7 @@ void TimerPanel::follow() {
     connect(&m_store, &Store::remainingChanged, this, &TimerPanel::showTime);
 
     connect(m_previous, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() - 1); });
-    connect(m_startPause, &QAbstractButton::clicked, this, [this] { m_store.toggle(); });
+    connect(m_startPause, &QAbstractButton::clicked, this, [this] { m_startPauseAction(); });
     connect(m_next, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() + 1); });
     connect(m_restart, &QAbstractButton::clicked, this, [this] { m_store.reset(); });
     connect(m_showTake, &QAbstractButton::clicked, this, &TimerPanel::takeRequested);

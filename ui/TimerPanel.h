@@ -33,6 +33,11 @@ public:
     // What the window allows: the buttons need a script to act on, and nothing works while a sheet,
     // dialog or file panel is open.
     void setPaneState(const PaneState& flags);
+    // What the start/pause button and Space do; the Store's toggle unless the window routes it.
+    void setStartPause(std::function<void()> action);
+    // A small line under the hint about the link to a recorder; hidden while `line` is empty.
+    void setLinkStatus(const QString& line);
+    QLabel* linkStatus() const { return m_linkStatus; }
 
 Q_SIGNALS:
     // "Show take", offered once a script has run to its end: the moment to look back, never mid-take.
@@ -66,6 +71,8 @@ private:
     QAbstractButton* m_restart = nullptr;
     QAbstractButton* m_showTake = nullptr;
     QLabel* m_hint = nullptr;
+    QLabel* m_linkStatus = nullptr;
+    std::function<void()> m_startPauseAction;
     QShortcut* m_space = nullptr;
     std::function<double()> m_now;
     std::optional<double> m_zeroAt; // while holding at zero: when the section got there

@@ -2,6 +2,7 @@
 
 #include "app/PacewellApp.h"
 #include "library/Store.h"
+#include "tests/app/FakeSecretStore.h"
 #include "tests/support/TestLibrary.h"
 #include "ui/MainWindow.h"
 
@@ -12,6 +13,9 @@
 // The whole application on a temporary library and temporary preferences, away from the desktop.
 struct AppFixture {
     TestLibrary library;
+    // What the fake secret store keeps; it outlives the application.
+    QHash<QString, QString> secrets;
+    int secretReads = 0;
     std::unique_ptr<PacewellApp> app;
 
     // `libraryJson` is written as the library file first, unless empty (the first-run example then);
@@ -19,14 +23,16 @@ struct AppFixture {
     // `now` is the clock playback counts on (the system's when empty).
     explicit AppFixture(const QByteArray& libraryJson = {},
                         const std::function<void(Preferences&)>& stored = {},
-                        std::optional<QString> file = std::nullopt, std::function<double()> now = {}) {
+                        std::optional<QString> file = std::nullopt, std::function<double()> now = {},
+                        bool secretStore = true) {
         if (!libraryJson.isEmpty())
             library.writeBytes(libraryJson);
         auto preferences = Preferences::createTemporary();
         if (stored)
             stored(*preferences);
-        app = std::make_unique<PacewellApp>(PacewellApp::Options{library.path(), std::move(preferences),
-                                                                 false, std::move(file), std::move(now)});
+        app = std::make_unique<PacewellApp>(PacewellApp::Options{
+            library.path(), std::move(preferences), false, std::move(file), std::move(now),
+            std::make_unique<FakeSecretStore>(&secrets, &secretReads, secretStore)});
     }
 
     Store& store() const { return app->store(); }

@@ -18,6 +18,16 @@ TEST(TakeJson, RoundTripsOnOneLine) {
     EXPECT_EQ(*decoded, take);
 }
 
+// The video's path travels with the take; a take without one writes no key, as older files have none.
+TEST(TakeJson, KeepsTheRecordingPathOnlyWhenThereIsOne) {
+    Take take = longTake();
+    EXPECT_FALSE(TakeJson::encode(take).contains("recordingPath"));
+    take.recordingPath = u"/home/me/Videos/2024-05-06 07-08-09.mkv"_s;
+    const auto decoded = TakeJson::decode(TakeJson::encode(take));
+    ASSERT_TRUE(decoded) << qPrintable(decoded.error().message);
+    EXPECT_EQ(decoded->recordingPath, take.recordingPath);
+}
+
 // Each defect fails the take instead of passing on a record that points nowhere.
 TEST(TakeJson, RejectsDefectsTable) {
     const QJsonObject good = QJsonDocument::fromJson(TakeJson::encode(longTake())).object();
@@ -50,6 +60,7 @@ TEST(TakeJson, RejectsDefectsTable) {
         {"bad identifier", with("scriptId", u"nope"_s)},
         {"bad date", with("startedAt", u"yesterday"_s)},
         {"title not text", with("scriptTitle", 5)},
+        {"recording path not text", with("recordingPath", 7)},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(TakeJson::decode(c.json)) << c.name;

@@ -215,6 +215,23 @@ TEST(TakeRecorder, BeginsOnlyFromACuedSection) {
     EXPECT_EQ(r.takes[1].entries, (QList<TakeEntry>{{0, 0, 0, 0, 5, Over}}));
 }
 
+// A path given during a take lands on it, and on each take begun while it stands; clearing it stops that.
+TEST(TakeRecorder, StampsTheRecordingPath) {
+    Recorded r;
+    r.store->toggle();
+    r.recorder.setRecordingPath(u"/videos/one.mkv"_s);
+    r.store->reset();
+    r.store->toggle();
+    r.store->reset();
+    r.recorder.setRecordingPath({});
+    r.store->toggle();
+    r.recorder.endTake();
+    ASSERT_EQ(r.takes.size(), 3);
+    EXPECT_EQ(r.takes[0].recordingPath, u"/videos/one.mkv"_s);
+    EXPECT_EQ(r.takes[1].recordingPath, u"/videos/one.mkv"_s);
+    EXPECT_TRUE(r.takes[2].recordingPath.isEmpty());
+}
+
 // Editing or deleting the playing script ends the take, and says which.
 TEST(TakeRecorder, EndsWhenThePlayingScriptIsEditedOrDeleted) {
     {

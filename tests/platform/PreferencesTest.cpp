@@ -26,6 +26,11 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
     EXPECT_EQ(preferences->scriptTextSize(), 25.0);
     EXPECT_TRUE(preferences->autoAdvance());
     EXPECT_EQ(preferences->appearance(), u"system"_s);
+    EXPECT_FALSE(preferences->obsEnabled());
+    EXPECT_EQ(preferences->obsHost(), u"localhost"_s);
+    EXPECT_EQ(preferences->obsPort(), 4455);
+    EXPECT_FALSE(preferences->obsStartRecording());
+    EXPECT_FALSE(preferences->obsSaveChapters());
     for (const auto& entry : Preferences::definitions())
         EXPECT_FALSE(preferences->isStored(entry.key)) << entry.name.toStdString();
     EXPECT_FALSE(QFile::exists(preferences->path()));
@@ -33,7 +38,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
 
 TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
     const auto& table = Preferences::definitions();
-    ASSERT_EQ(table.size(), 4);
+    ASSERT_EQ(table.size(), 9);
     EXPECT_EQ(Preferences::definition(Preferences::Key::ScriptTextSize).name, u"scriptTextSize"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::AutoAdvance).name, u"autoAdvance"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);
@@ -115,14 +120,17 @@ TEST(Preferences, StoredTextsReadAsTheKeysTypeOrAsTheDefault) {
         {"autoAdvance", u"maybe"_s, true},
         {"appearance", u"dark"_s, u"dark"_s},
         {"appearance", u"sepia"_s, u"sepia"_s}, // kept; means "system" to the windows
+        {"obs/port", u"4456"_s, 4456},
+        {"obs/port", u"44.5"_s, 4455},
+        {"obs/port", u"port"_s, 4455},
     };
     for (const Case& c : cases) {
         const auto preferences = Preferences::createTemporary();
         writeRaw(*preferences, QString::fromUtf8(c.key), c.stored);
         Preferences reader(preferences->path());
-        const auto key = c.key == std::string_view("scriptTextSize") ? Preferences::Key::ScriptTextSize
-                         : c.key == std::string_view("autoAdvance")  ? Preferences::Key::AutoAdvance
-                                                                     : Preferences::Key::Appearance;
+        const auto& table = Preferences::definitions();
+        const auto key =
+            std::ranges::find(table, QString::fromUtf8(c.key), &Preferences::Definition::name)->key;
         EXPECT_EQ(reader.value(key), c.expected) << c.key << " = " << c.stored.toStdString();
     }
 }
