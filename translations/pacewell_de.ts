@@ -2,14 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ChapterFiles</name>
+    <message>
+        <source>Every chapter file name beside “%1” is taken.</source>
+        <translation>Jeder Name für Kapiteldateien neben „%1“ ist bereits vergeben.</translation>
+    </message>
+</context>
+<context>
     <name>Chapters</name>
     <message>
         <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
         <translation>YouTube zeigt Kapitel erst ab %1 Stück an; hier sind es %2.</translation>
     </message>
     <message>
-        <source>YouTube needs every chapter to last at least %1 seconds; “%2” lasts %3.</source>
-        <translation>YouTube verlangt, dass jedes Kapitel mindestens %1 Sekunden dauert; „%2“ dauert %3 Sekunden.</translation>
+        <source>“%1” (%2 s)</source>
+        <translation>„%1“ (%2 s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>YouTube needs every chapter to last at least %1 seconds; %n are shorter, among them %2.</source>
+        <translation>
+            <numerusform>YouTube verlangt, dass jedes Kapitel mindestens %1 Sekunden dauert; %n ist kürzer, darunter %2.</numerusform>
+            <numerusform>YouTube verlangt, dass jedes Kapitel mindestens %1 Sekunden dauert; %n sind kürzer, darunter %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>YouTube needs every chapter to last at least %1 seconds; shorter: %2.</source>
+        <translation>YouTube verlangt, dass jedes Kapitel mindestens %1 Sekunden dauert; kürzer sind: %2.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +427,13 @@
     </message>
 </context>
 <context>
+    <name>KeychainSecretStore</name>
+    <message>
+        <source>No secret store answered, so the password is kept only until Pacewell quits.</source>
+        <translation>Kein Schlüsselbund hat geantwortet, daher wird das Passwort nur bis zum Beenden von Pacewell behalten.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryPane</name>
     <message>
         <source>New script</source>
@@ -473,12 +498,20 @@
         <source>Could not undo deletion. %1</source>
         <translation>Das Löschen konnte nicht widerrufen werden. %1</translation>
     </message>
+    <message>
+        <source>The library changed on disk; Pacewell merged your change into it.</source>
+        <translation>Die Bibliothek wurde auf dem Datenträger geändert; Pacewell hat Ihre Änderung in sie übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryStorage</name>
     <message>
         <source>The library contains duplicate script identifiers.</source>
         <translation>Die Bibliothek enthält doppelte Skriptkennungen.</translation>
+    </message>
+    <message>
+        <source>The library file kept changing while Pacewell saved your change, so it was not saved. Try again in a moment.</source>
+        <translation>Die Bibliotheksdatei änderte sich ständig, während Pacewell Ihre Änderung sicherte, daher wurde sie nicht gesichert. Versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +562,107 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ObsFollower</name>
+    <message>
+        <source>OBS is not connected, so nothing was started.</source>
+        <translation>OBS ist nicht verbunden, daher wurde nichts gestartet.</translation>
+    </message>
+    <message>
+        <source>Saved the chapters beside “%3” as “%1” and “%2”.</source>
+        <translation>Die Kapitel wurden neben „%3“ als „%1“ und „%2“ gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ObsLink</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinden …</translation>
+    </message>
+    <message>
+        <source>Connected to OBS</source>
+        <translation>Mit OBS verbunden</translation>
+    </message>
+    <message>
+        <source>OBS is not running</source>
+        <translation>OBS läuft nicht</translation>
+    </message>
+    <message>
+        <source>Wrong OBS password</source>
+        <translation>Falsches OBS-Passwort</translation>
+    </message>
+    <message>
+        <source>OBS refused the connection</source>
+        <translation>OBS hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>OBS refused the connection: %1</source>
+        <translation>OBS hat die Verbindung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The OBS host or port is not valid</source>
+        <translation>Host oder Port für OBS ist ungültig</translation>
+    </message>
+    <message>
+        <source>OBS did not start recording (code %1).</source>
+        <translation>OBS hat die Aufzeichnung nicht gestartet (Code %1).</translation>
+    </message>
+    <message>
+        <source>OBS did not start recording: %1.</source>
+        <translation>OBS hat die Aufzeichnung nicht gestartet: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ObsSettings</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Connect to OBS</source>
+        <translation>Mit OBS verbinden</translation>
+    </message>
+    <message>
+        <source>OBS host</source>
+        <translation>OBS-Host</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>OBS port</source>
+        <translation>OBS-Port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>OBS password</source>
+        <translation>OBS-Passwort</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Password storage</source>
+        <translation>Passwortspeicher</translation>
+    </message>
+    <message>
+        <source>Start OBS recording with Start</source>
+        <translation>OBS-Aufzeichnung mit „Starten“ beginnen</translation>
+    </message>
+    <message>
+        <source>Save chapters beside recordings</source>
+        <translation>Kapitel neben Aufzeichnungen sichern</translation>
+    </message>
+    <message>
+        <source>OBS status</source>
+        <translation>OBS-Status</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1172,10 @@
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>None yet: this is the first take of this script.</source>
+        <translation>Noch keine: Dies ist die erste Aufnahme dieses Skripts.</translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1134,6 +1272,10 @@
     <message>
         <source>Press Finish to complete this script.</source>
         <translation>Drücken Sie „Abschließen“, um das Skript zu beenden.</translation>
+    </message>
+    <message>
+        <source>Recorder link</source>
+        <translation>Verbindung zum Aufnahmeprogramm</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ChapterFiles</name>
+    <message>
+        <source>Every chapter file name beside “%1” is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Chapters</name>
     <message>
         <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>YouTube needs every chapter to last at least %1 seconds; “%2” lasts %3.</source>
+        <source>“%1” (%2 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>YouTube needs every chapter to last at least %1 seconds; %n are shorter, among them %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>YouTube needs every chapter to last at least %1 seconds; shorter: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -409,6 +427,13 @@
     </message>
 </context>
 <context>
+    <name>KeychainSecretStore</name>
+    <message>
+        <source>No secret store answered, so the password is kept only until Pacewell quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LibraryPane</name>
     <message>
         <source>New script</source>
@@ -473,11 +498,19 @@
         <source>Could not undo deletion. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The library changed on disk; Pacewell merged your change into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LibraryStorage</name>
     <message>
         <source>The library contains duplicate script identifiers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file kept changing while Pacewell saved your change, so it was not saved. Try again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -528,6 +561,107 @@
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObsFollower</name>
+    <message>
+        <source>OBS is not connected, so nothing was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved the chapters beside “%3” as “%1” and “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObsLink</name>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to OBS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong OBS password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS refused the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS refused the connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The OBS host or port is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS did not start recording (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS did not start recording: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObsSettings</name>
+    <message>
+        <source>OBS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to OBS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start OBS recording with Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save chapters beside recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBS status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1038,6 +1172,10 @@
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>None yet: this is the first take of this script.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1133,6 +1271,10 @@
     </message>
     <message>
         <source>Press Finish to complete this script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorder link</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
