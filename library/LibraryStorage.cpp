@@ -5,16 +5,15 @@
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
 #include "library/FileIdentity.h"
+#include "library/SerialWorker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QPromise>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
@@ -283,19 +282,10 @@ Result<QString> recoverFile(const QString& path, const QList<Recording>& fresh, 
 } // namespace
 
 LibraryStorage::LibraryStorage(QString path)
-    : m_path(std::move(path)), m_memory(std::make_shared<Memory>()), m_thread(std::make_unique<QThread>()),
-      m_context(std::make_unique<QObject>()) {
-    m_thread->setObjectName(u"LibraryStorage"_s);
-    m_context->moveToThread(m_thread.get());
-    m_thread->start();
-}
+    : m_path(std::move(path)), m_memory(std::make_shared<Memory>()),
+      m_worker(std::make_unique<SerialWorker>(u"LibraryStorage"_s)) {}
 
-LibraryStorage::~LibraryStorage() {
-    // Quitting from inside the queue lets every request asked for before this point finish first.
-    QMetaObject::invokeMethod(
-        m_context.get(), [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
-    m_thread->wait();
-}
+LibraryStorage::~LibraryStorage() = default;
 
 QString LibraryStorage::defaultPath() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -311,31 +301,18 @@ void LibraryStorage::setLockHeld(bool held) {
     m_lockHeld = held;
 }
 
-template <typename T, typename Work>
-QFuture<T> LibraryStorage::submit(Work work) {
-    auto promise = std::make_shared<QPromise<T>>();
-    QFuture<T> future = promise->future();
-    promise->start();
-    QMetaObject::invokeMethod(
-        m_context.get(),
-        [promise, work = std::move(work)] {
-            promise->addResult(work());
-            promise->finish();
-        },
-        Qt::QueuedConnection);
-    return future;
-}
-
 QFuture<Result<QList<Recording>>> LibraryStorage::load() {
-    return submit<Result<QList<Recording>>>([path = m_path, lockHeld = m_lockHeld, memory = m_memory] {
-        return loadFile(path, lockHeld, *memory);
-    });
+    return m_worker->submit<Result<QList<Recording>>>(
+        [path = m_path, lockHeld = m_lockHeld, memory = m_memory] {
+            return loadFile(path, lockHeld, *memory);
+        });
 }
 
 QFuture<Result<void>> LibraryStorage::write(QList<Recording> recordings) {
-    return submit<Result<void>>([path = m_path, recordings = std::move(recordings), memory = m_memory] {
-        return writeFile(path, recordings, *memory);
-    });
+    return m_worker->submit<Result<void>>(
+        [path = m_path, recordings = std::move(recordings), memory = m_memory] {
+            return writeFile(path, recordings, *memory);
+        });
 }
 
 QFuture<Result<QString>> LibraryStorage::recover() {
@@ -343,19 +320,19 @@ QFuture<Result<QString>> LibraryStorage::recover() {
 }
 
 QFuture<Result<QString>> LibraryStorage::recover(QList<Recording> fresh) {
-    return submit<Result<QString>>([path = m_path, fresh = std::move(fresh), memory = m_memory] {
+    return m_worker->submit<Result<QString>>([path = m_path, fresh = std::move(fresh), memory = m_memory] {
         return recoverFile(path, fresh, *memory);
     });
 }
 
 QFuture<LibraryStorage::ApplyResult> LibraryStorage::apply(Change change) {
-    return submit<ApplyResult>([path = m_path, change = std::move(change), memory = m_memory] {
+    return m_worker->submit<ApplyResult>([path = m_path, change = std::move(change), memory = m_memory] {
         return applyToFile(path, change, *memory);
     });
 }
 
 QFuture<Result<std::optional<QList<Recording>>>> LibraryStorage::reload() {
-    return submit<Result<std::optional<QList<Recording>>>>(
+    return m_worker->submit<Result<std::optional<QList<Recording>>>>(
         [path = m_path, memory = m_memory] { return reloadFile(path, *memory); });
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class SerialWorker;
+
 class QObject;
 class QThread;
 
@@ -75,12 +77,8 @@ public:
     struct Memory;
 
 private:
-    template <typename T, typename Work>
-    QFuture<T> submit(Work work);
-
     QString m_path;
     bool m_lockHeld = false;
-    std::shared_ptr<Memory> m_memory; // used on the worker thread only, but for its read count
-    std::unique_ptr<QThread> m_thread;
-    std::unique_ptr<QObject> m_context; // lives on m_thread; queued work is posted to it
+    std::shared_ptr<Memory> m_memory;       // used on the worker thread only, but for its read count
+    std::unique_ptr<SerialWorker> m_worker; // last: every request made before it goes still finishes
 };
