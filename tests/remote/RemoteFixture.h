@@ -13,6 +13,7 @@
 #include "remote/RemoteControl.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestLibrary.h"
+#include "tests/ui/WindowServices.h"
 #include "ui/MainWindow.h"
 
 #include <QFileInfo>
@@ -22,16 +23,10 @@
 
 // A main window on a temporary library, driven by a fake clock, with the remote attached to a hand-over
 // channel in a temporary runtime folder and to `bus` (none by default).
-struct RemoteFixture {
+struct RemoteFixture : WindowServices {
     TestLibrary library;
     QTemporaryDir runtime;
     FakeClock clock{100};
-    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
-    SystemColorScheme colorScheme;
-    AccessibilitySettings accessibility;
-    UndoStack undo;
-    FileDialogs fileDialogs;
-    MessageBoxes messageBoxes;
     std::unique_ptr<Store> store;
     std::unique_ptr<Takes> takes;
     std::unique_ptr<MainWindow> window;
@@ -44,10 +39,8 @@ struct RemoteFixture {
     explicit RemoteFixture(const QDBusConnection& bus = QDBusConnection(QStringLiteral("no bus"))) {
         store = std::make_unique<Store>(library.path(), false, clock.function());
         takes = std::make_unique<Takes>(*store, clock.function(), TakeLog::pathBeside(library.path()));
-        window = std::make_unique<MainWindow>(*store,
-                                              MainWindow::Services{*preferences, colorScheme, accessibility,
-                                                                   undo, fileDialogs, messageBoxes, *takes},
-                                              QFileInfo(library.path()).absolutePath());
+        window =
+            std::make_unique<MainWindow>(*store, forWindow(*takes), QFileInfo(library.path()).absolutePath());
         channel = std::make_unique<SingleInstance>(library.path(), runtime.path());
         remote = std::make_unique<RemoteControl>(
             *window, *channel, MediaPlayer::Window{[this] { ++raised; }, [this] { ++quits; }}, bus);

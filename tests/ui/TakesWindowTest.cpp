@@ -7,6 +7,7 @@
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
 #include "tests/ui/TimerPanelTestSupport.h"
+#include "tests/ui/WindowServices.h"
 #include "ui/ChaptersSheet.h"
 #include "ui/Editor.h"
 #include "ui/MainWindow.h"
@@ -24,18 +25,9 @@ namespace {
 
 // The main window on a Store with a fake clock (at 100) and its takes, holding one script of sections of
 // 20, 30 and 40 s titled Intro, Middle and Outro.
-struct TakesHarness : StoreHarness {
-    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
-    SystemColorScheme colorScheme;
-    AccessibilitySettings accessibility;
-    UndoStack undo;
-    FileDialogs fileDialogs;
-    MessageBoxes messageBoxes;
+struct TakesHarness : StoreHarness, WindowServices {
     Takes takes{*store, clock.function(), TakeLog::pathBeside(library.path())};
-    MainWindow window{*store,
-                      MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs,
-                                           messageBoxes, takes},
-                      QFileInfo(library.path()).absolutePath()};
+    MainWindow window{*store, forWindow(takes), QFileInfo(library.path()).absolutePath()};
     Recording script = scriptOf({20, 30, 40});
 
     TakesHarness() {

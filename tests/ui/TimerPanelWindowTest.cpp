@@ -5,6 +5,7 @@
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
 #include "tests/ui/TimerPanelTestSupport.h"
+#include "tests/ui/WindowServices.h"
 #include "ui/MainWindow.h"
 
 #include <QFileInfo>
@@ -14,18 +15,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The main window with its timer panel, on a Store with a fake clock, playing Intro, Outro and Credits.
-struct WindowHarness : StoreHarness {
-    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
-    SystemColorScheme colorScheme;
-    AccessibilitySettings accessibility;
-    UndoStack undo;
-    FileDialogs fileDialogs;
-    MessageBoxes messageBoxes;
+struct WindowHarness : StoreHarness, WindowServices {
     Takes takes{*store, clock.function(), TakeLog::pathBeside(library.path())};
-    MainWindow window{*store,
-                      MainWindow::Services{*preferences, colorScheme, accessibility, undo, fileDialogs,
-                                           messageBoxes, takes},
-                      QFileInfo(library.path()).absolutePath()};
+    MainWindow window{*store, forWindow(takes), QFileInfo(library.path()).absolutePath()};
     QWidget* panel = window.findChild<TimerPanel*>(u"timerPanel"_s);
 
     WindowHarness() {

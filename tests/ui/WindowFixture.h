@@ -11,6 +11,7 @@
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
 #include "tests/support/TestLibrary.h"
+#include "tests/ui/WindowServices.h"
 #include "ui/Editor.h"
 #include "ui/FormatHelp.h"
 #include "ui/MainWindow.h"
@@ -20,14 +21,8 @@
 #include <memory>
 
 // A main window on its own Store, with the desktop services it needs.
-struct WindowFixture {
+struct WindowFixture : WindowServices {
     TestLibrary library;
-    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
-    SystemColorScheme colorScheme;
-    AccessibilitySettings accessibility;
-    UndoStack undo;
-    FileDialogs fileDialogs;
-    MessageBoxes messageBoxes;
     std::unique_ptr<Store> store;
     std::unique_ptr<Takes> takes;
     std::unique_ptr<MainWindow> window;
@@ -36,10 +31,8 @@ struct WindowFixture {
         library.writeBytes(libraryJson);
         store = std::make_unique<Store>(library.path(), false);
         takes = std::make_unique<Takes>(*store, &MonotonicClock::now, TakeLog::pathBeside(library.path()));
-        window = std::make_unique<MainWindow>(*store,
-                                              MainWindow::Services{*preferences, colorScheme, accessibility,
-                                                                   undo, fileDialogs, messageBoxes, *takes},
-                                              QFileInfo(library.path()).absolutePath());
+        window =
+            std::make_unique<MainWindow>(*store, forWindow(*takes), QFileInfo(library.path()).absolutePath());
     }
 
     // Shows the window once the library has loaded, holding one two-section script.
