@@ -3,11 +3,11 @@
 #include "remote/MediaPlayer.h"
 #include "tests/support/PrivateBus.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QTest>
