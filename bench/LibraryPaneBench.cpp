@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -130,14 +129,3 @@ BENCHMARK(BM_Choose)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseManua
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_TextSize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_StoreTextSize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
