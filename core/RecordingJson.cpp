@@ -3,6 +3,7 @@
 #include "core/JsonCursor.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,30 +80,37 @@ void appendRecording(QByteArray& out, const Recording& recording) {
 
 // ---- Decoding: reads the expected shape token by token, so no document tree is built in between.
 
-// Where a value sits in the document, for messages: "Script 2" or "Script 2, section 5".
+// Where a value sits in the document, for messages: "Script 2" or "Script 2, section 5". The words are
+// made only for a message: a large library has a hundred thousand places and no message.
 class Place {
 public:
-    explicit Place(qsizetype script)
-        : m_text(QCoreApplication::translate("RecordingJson", "Script %1").arg(script + 1)) {}
-    Place section(qsizetype cue) const {
-        return Place(QCoreApplication::translate("RecordingJson", "%1, section %2").arg(m_text).arg(cue + 1));
-    }
+    explicit Place(qsizetype script) : m_script(script) {}
+    Place section(qsizetype cue) const { return Place(m_script, cue); }
 
     // The key is a name in the file and stays as written.
     Error missing(QLatin1StringView key) const {
-        return {QCoreApplication::translate("RecordingJson", "%1 has no \"%2\".").arg(m_text, key)};
+        return {QCoreApplication::translate("RecordingJson", "%1 has no \"%2\".").arg(text(), key)};
     }
     Error wrongType(QLatin1StringView key, const char* expected) const {
         return {QCoreApplication::translate("RecordingJson", "%1: \"%2\" must be %3.")
-                    .arg(m_text, key, QCoreApplication::translate("RecordingJson", expected))};
+                    .arg(text(), key, QCoreApplication::translate("RecordingJson", expected))};
     }
     Error notObject() const {
-        return {QCoreApplication::translate("RecordingJson", "%1 is not a JSON object.").arg(m_text)};
+        return {QCoreApplication::translate("RecordingJson", "%1 is not a JSON object.").arg(text())};
     }
 
 private:
-    explicit Place(QString text) : m_text(std::move(text)) {}
-    QString m_text;
+    Place(qsizetype script, qsizetype cue) : m_script(script), m_cue(cue) {}
+    QString text() const {
+        const QString script = QCoreApplication::translate("RecordingJson", "Script %1").arg(m_script + 1);
+        return m_cue ? QCoreApplication::translate("RecordingJson", "%1, section %2")
+                           .arg(script)
+                           .arg(*m_cue + 1)
+                     : script;
+    }
+
+    qsizetype m_script;
+    std::optional<qsizetype> m_cue;
 };
 
 constexpr const char* uuidExpected =
