@@ -3,6 +3,7 @@
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "ui/ClockText.h"
+#include "ui/LayoutShield.h"
 #include "ui/TabularLabel.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ ScriptProgress::ScriptProgress(const AccessibilitySettings& contrast, QWidget* p
     TextTone::secondary(m_figures, &contrast);
     row->addWidget(title);
     row->addStretch();
-    row->addWidget(m_figures);
+    row->addWidget(new LayoutShield(m_figures, this));
     layout->addLayout(row);
     m_bar->setAccessibleName(tr("Script progress"));
     m_bar->setTextVisible(false);

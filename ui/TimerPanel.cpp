@@ -8,6 +8,7 @@
 #include "ui/ClockDisplay.h"
 #include "ui/ClockText.h"
 #include "ui/CountdownDots.h"
+#include "ui/LayoutShield.h"
 #include "ui/ScriptProgress.h"
 #include "ui/SegmentedChoice.h"
 
@@ -75,8 +76,8 @@ TimerPanel::TimerPanel(Store& store, Preferences& preferences, const Accessibili
     layout->addSpacerItem(flexibleSpace());
     m_title = centredLines(textLabel(this, TextStyle::Title2, QFont::Medium));
     layout->addWidget(m_title);
-    m_clock = new ClockDisplay(this);
-    layout->addWidget(m_clock);
+    m_clock = new ClockDisplay;
+    layout->addWidget(new LayoutShield(m_clock, this));
     m_dots = new CountdownDots(this);
     layout->addWidget(m_dots, 0, Qt::AlignHCenter);
     m_counter = centredLines(textLabel(this, TextStyle::Caption, QFont::DemiBold));
