@@ -1,10 +1,9 @@
 #include "remote/PlaybackControl.h"
 
-#include "core/MinutesSeconds.h"
 #include "library/Store.h"
+#include "ui/ClockText.h"
 
 #include <QCoreApplication>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,11 +14,6 @@ bool runIf(bool allowed, const std::function<void()>& action) {
     if (allowed)
         action();
     return allowed;
-}
-
-// Whole seconds left, rounded up as the clock shows them: "m:ss", minutes never carried into hours.
-QString clockFace(double remaining) {
-    return minutesSeconds(remaining > 0 ? qint64(std::ceil(remaining)) : 0);
 }
 
 } // namespace
@@ -70,6 +64,6 @@ QString PlaybackControl::status() const {
                              .arg(m_store.stateLabel())
                              .arg(cue ? m_store.index() + 1 : 0)
                              .arg(sections)
-                             .arg(clockFace(m_store.remaining()));
+                             .arg(clockText(wholeSecondsLeft(m_store.remaining())));
     return cue ? line + u", "_s + cue->title : line;
 }

@@ -4,8 +4,6 @@
 #include "platform/Typography.h"
 #include "ui/ClockText.h"
 
-#include <cmath>
-
 using namespace Qt::Literals::StringLiterals;
 
 ClockDisplay::ClockDisplay(QWidget* parent) : TabularLabel(0.5, parent) {
@@ -15,8 +13,7 @@ ClockDisplay::ClockDisplay(QWidget* parent) : TabularLabel(0.5, parent) {
 }
 
 void ClockDisplay::setRemaining(double seconds) {
-    // A section with 9.01 s left still shows 0:10: it reaches 0:00 exactly when it ends.
-    const qint64 whole = seconds > 0 ? qint64(std::ceil(seconds)) : 0;
+    const qint64 whole = wholeSecondsLeft(seconds);
     if (whole == m_seconds && !m_overtime)
         return;
     m_seconds = whole;

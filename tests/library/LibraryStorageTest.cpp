@@ -247,23 +247,34 @@ TEST(LibraryStorage, RecoverKeepsAnExactCopyAndStartsFresh) {
     EXPECT_EQ(library.files().size(), 3);
 }
 
+namespace {
+
+// Runs recover() in a child whose files may grow to `bytes` at most; true when it reported the failed write
+// of the fresh library.
+bool recoveryFailsToWriteUnder(const TestLibrary& library, rlim_t bytes) {
+    return runInChild([&] {
+               std::signal(SIGXFSZ, SIG_IGN);
+               const rlimit limit{bytes, bytes};
+               ::setrlimit(RLIMIT_FSIZE, &limit);
+               LibraryStorage storage(library.path());
+               auto future = storage.recover();
+               future.waitForFinished();
+               const Result<QString> result = future.result();
+               return !result &&
+                              result.error().message.startsWith(u"Could not write \u201c"_s + library.path())
+                          ? 0
+                          : 1;
+           }) == 0;
+}
+
+} // namespace
+
 TEST(LibraryStorage, RecoverThatCannotWriteTheFreshLibraryKeepsBoth) {
     TestLibrary library;
     const QByteArray broken = "{ not a library";
     library.writeBytes(broken);
     // The backup fits under the size limit, the fresh library does not.
-    const int status = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{512, 512};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        LibraryStorage storage(library.path());
-        auto future = storage.recover();
-        future.waitForFinished();
-        const Result<QString> result = future.result();
-        return !result && result.error().message.startsWith(u"Could not write \u201c"_s + library.path()) ? 0
-                                                                                                          : 1;
-    });
-    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(recoveryFailsToWriteUnder(library, 512));
     EXPECT_EQ(library.readBytes(), broken);
     const QStringList files = library.files();
     ASSERT_EQ(files.size(), 2) << files.join(u' ').toStdString();
@@ -384,18 +395,7 @@ TEST(LibraryStorage, RecoverPutsAnOversizedLibraryBackWhenTheFreshOneCannotBeWri
     const qint64 size = qint64(256) * 1024 * 1024 + 1;
     ASSERT_TRUE(QFile(library.path()).resize(size));
     // The rename needs no room; the fresh library does not fit under the size limit.
-    const int status = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        LibraryStorage storage(library.path());
-        auto future = storage.recover();
-        future.waitForFinished();
-        const Result<QString> result = future.result();
-        return !result && result.error().message.startsWith(u"Could not write \u201c"_s + library.path()) ? 0
-                                                                                                          : 1;
-    });
-    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(recoveryFailsToWriteUnder(library, 100));
     EXPECT_EQ(QFileInfo(library.path()).size(), size);
     EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
 }
