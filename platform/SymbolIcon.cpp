@@ -5,6 +5,15 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QToolButton>
+
+QToolButton* SymbolIcon::button(const QString& symbol, const QString& label, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    apply(button, symbol);
+    button->setToolTip(label);
+    button->setAccessibleName(label);
+    return button;
+}
 
 void SymbolIcon::apply(QAbstractButton* button, const QString& symbol) {
     bindingOf(button, 0)->setSymbol(symbol);

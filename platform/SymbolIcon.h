@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 // Shows a symbol's icon on a button or label and redraws it in the widget's text colour whenever its
@@ -12,6 +13,8 @@ class QWidget;
 class SymbolIcon : public QObject {
     Q_OBJECT
 public:
+    // A button showing only `symbol`; `label` is its tooltip and what assistive technologies read.
+    static QToolButton* button(const QString& symbol, const QString& label, QWidget* parent = nullptr);
     static void apply(QAbstractButton* button, const QString& symbol);
     // On a label, as a pixmap of `size` by `size`.
     static void apply(QLabel* label, const QString& symbol, int size);

@@ -34,14 +34,6 @@ constexpr int noticeAround = 8;
 constexpr int textSizeAbove = 12;
 constexpr int spinnerWidth = 60;
 
-QToolButton* symbolButton(const QString& symbol, const QString& label) {
-    auto* button = new QToolButton;
-    SymbolIcon::apply(button, symbol);
-    button->setToolTip(label);
-    button->setAccessibleName(label);
-    return button;
-}
-
 QLabel* plainLabel(const QString& text, TextStyle style) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -57,9 +49,9 @@ int defaultSpacing(const QWidget* widget) {
 
 LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
                          QWidget* parent)
-    : QWidget(parent), m_store(store), m_newScript(symbolButton(u"plus"_s, tr("New script"))),
+    : QWidget(parent), m_store(store), m_newScript(SymbolIcon::button(u"plus"_s, tr("New script"))),
       m_chooser(new QComboBox), m_summary(plainLabel({}, TextStyle::Caption)),
-      m_edit(new QPushButton(tr("Edit"))), m_delete(symbolButton(u"trash"_s, tr("Delete script"))),
+      m_edit(new QPushButton(tr("Edit"))), m_delete(SymbolIcon::button(u"trash"_s, tr("Delete script"))),
       m_fileButtons(new FileButtons), m_loading(buildLoading()), m_banner(new RecoveryBanner),
       m_notice(plainLabel({}, TextStyle::Callout)), m_list(new CueList(store, preferences, accessibility)),
       m_textSize(new TextSizeRow(preferences, accessibility)) {

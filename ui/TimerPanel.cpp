@@ -49,12 +49,9 @@ QLabel* centredLines(QLabel* label) {
 }
 
 QToolButton* symbolButton(QWidget* parent, const QString& symbol, const QString& name) {
-    auto* button = new QToolButton(parent);
-    SymbolIcon::apply(button, symbol);
+    QToolButton* button = SymbolIcon::button(symbol, name, parent);
     button->setIconSize(QSize(symbolSize, symbolSize));
     button->setAutoRaise(true);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
     return button;
 }
 
