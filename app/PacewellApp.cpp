@@ -20,8 +20,8 @@
 #include "remote/ObsConnection.h"
 #include "remote/ObsFollower.h"
 #include "remote/ObsLink.h"
-#include "ui/MainWindow.h"
-#include "ui/TimerPanel.h"
+#include "ui/timer/TimerPanel.h"
+#include "ui/window/MainWindow.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

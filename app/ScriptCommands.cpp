@@ -4,7 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/UndoStack.h"
 #include "platform/WindowAppearance.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "platform/SingleInstance.h"
 #include "remote/RemoteClient.h"
 #include "remote/RemoteControl.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

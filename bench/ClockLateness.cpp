@@ -8,8 +8,8 @@
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/Preferences.h"
-#include "ui/ClockDisplay.h"
-#include "ui/TimerPanel.h"
+#include "ui/timer/ClockDisplay.h"
+#include "ui/timer/TimerPanel.h"
 
 #include <QApplication>
 #include <QDir>

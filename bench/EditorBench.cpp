@@ -2,7 +2,7 @@
 // opening it (build, show, first paint) and one keystroke in a section's title (with its repaint).
 #include "platform/AccessibilitySettings.h"
 #include "platform/MessageBoxes.h"
-#include "ui/Editor.h"
+#include "ui/editor/Editor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/Preferences.h"
-#include "ui/CueList.h"
-#include "ui/LibraryPane.h"
+#include "ui/library/CueList.h"
+#include "ui/library/LibraryPane.h"
 
 #include <QApplication>
 #include <QDir>

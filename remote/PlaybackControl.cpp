@@ -1,7 +1,7 @@
 #include "remote/PlaybackControl.h"
 
+#include "core/ClockText.h"
 #include "library/Store.h"
-#include "ui/ClockText.h"
 
 #include <QCoreApplication>
 

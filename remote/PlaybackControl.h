@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ScriptActions.h"
+#include "ui/window/ScriptActions.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "remote/RemoteControl.h"
 
 #include "platform/SingleInstance.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QTimer>
 

@@ -4,7 +4,7 @@
 #include "library/Store.h"
 #include "tests/app/FakeSecretStore.h"
 #include "tests/support/TestLibrary.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QTest>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SingleInstance.h"
 #include "tests/app/AppFixture.h"
-#include "ui/Editor.h"
+#include "ui/editor/Editor.h"
 
 #include <QDir>
 #include <QFile>

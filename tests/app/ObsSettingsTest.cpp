@@ -3,7 +3,7 @@
 #include "remote/ObsConnection.h"
 #include "tests/app/AppFixture.h"
 #include "tests/remote/FakeObs.h"
-#include "ui/TimerPanel.h"
+#include "ui/timer/TimerPanel.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
 #include "platform/MessageBoxes.h"
-#include "ui/FormatHelp.h"
+#include "ui/sheets/FormatHelp.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -14,7 +14,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestLibrary.h"
 #include "tests/ui/WindowServices.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

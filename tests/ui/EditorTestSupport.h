@@ -4,7 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "tests/support/TestLibrary.h"
 #include "tests/ui/SheetTestSupport.h"
-#include "ui/Editor.h"
+#include "ui/editor/Editor.h"
 
 #include <QMessageBox>
 #include <QPromise>

@@ -1,4 +1,4 @@
-#include "ui/FormatHelp.h"
+#include "ui/sheets/FormatHelp.h"
 #include "core/ScriptFormat.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"

@@ -1,5 +1,5 @@
-#include "ui/LayoutShield.h"
-#include "ui/TabularLabel.h"
+#include "ui/widgets/LayoutShield.h"
+#include "ui/widgets/TabularLabel.h"
 
 #include <QEvent>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "tests/ui/LibraryPaneTestSupport.h"
 
-#include "ui/CueRowLayout.h"
-#include "ui/FileButtons.h"
-#include "ui/TextSizeSlider.h"
+#include "ui/library/CueRowLayout.h"
+#include "ui/library/FileButtons.h"
+#include "ui/library/TextSizeSlider.h"
 
 #include <QComboBox>
 #include <QLabel>

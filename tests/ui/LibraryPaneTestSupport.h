@@ -3,9 +3,9 @@
 #include "platform/AccessibilitySettings.h"
 #include "platform/Preferences.h"
 #include "tests/library/StoreHarness.h"
-#include "ui/CueList.h"
-#include "ui/CueRow.h"
-#include "ui/LibraryPane.h"
+#include "ui/library/CueList.h"
+#include "ui/library/CueRow.h"
+#include "ui/library/LibraryPane.h"
 
 #include <QAccessible>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 #include "tests/ui/WindowFixture.h"
-#include "ui/FormatHelp.h"
+#include "ui/sheets/FormatHelp.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/ScriptFormat.h"
 #include "tests/ui/SheetTestSupport.h"
 #include "tests/ui/WindowFixture.h"
-#include "ui/DropOverlay.h"
-#include "ui/ScriptFiles.h"
+#include "ui/window/DropOverlay.h"
+#include "ui/window/ScriptFiles.h"
 
 #include <QDropEvent>
 #include <QFile>

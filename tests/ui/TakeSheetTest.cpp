@@ -1,4 +1,4 @@
-#include "ui/TakeSheet.h"
+#include "ui/sheets/TakeSheet.h"
 #include "tests/support/TakeSamples.h"
 #include "tests/ui/SheetTestSupport.h"
 

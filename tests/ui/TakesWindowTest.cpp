@@ -8,10 +8,10 @@
 #include "platform/UndoStack.h"
 #include "tests/ui/TimerPanelTestSupport.h"
 #include "tests/ui/WindowServices.h"
-#include "ui/ChaptersSheet.h"
-#include "ui/Editor.h"
-#include "ui/MainWindow.h"
-#include "ui/TakeSheet.h"
+#include "ui/editor/Editor.h"
+#include "ui/sheets/ChaptersSheet.h"
+#include "ui/sheets/TakeSheet.h"
+#include "ui/window/MainWindow.h"
 
 #include <QComboBox>
 #include <QDir>

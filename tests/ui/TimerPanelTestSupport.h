@@ -4,10 +4,10 @@
 #include "platform/Preferences.h"
 #include "tests/library/StoreHarness.h"
 #include "tests/ui/SheetTestSupport.h"
-#include "ui/ClockDisplay.h"
-#include "ui/CountdownDots.h"
-#include "ui/ScriptProgress.h"
-#include "ui/TimerPanel.h"
+#include "ui/timer/ClockDisplay.h"
+#include "ui/timer/CountdownDots.h"
+#include "ui/timer/ScriptProgress.h"
+#include "ui/timer/TimerPanel.h"
 
 #include <QProgressBar>
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 #include "platform/UndoStack.h"
 #include "tests/ui/TimerPanelTestSupport.h"
 #include "tests/ui/WindowServices.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QFileInfo>
 

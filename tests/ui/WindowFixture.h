@@ -12,9 +12,9 @@
 #include "platform/UndoStack.h"
 #include "tests/support/TestLibrary.h"
 #include "tests/ui/WindowServices.h"
-#include "ui/Editor.h"
-#include "ui/FormatHelp.h"
-#include "ui/MainWindow.h"
+#include "ui/editor/Editor.h"
+#include "ui/sheets/FormatHelp.h"
+#include "ui/window/MainWindow.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

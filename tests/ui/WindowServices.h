@@ -6,7 +6,7 @@
 #include "platform/Preferences.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <memory>
 

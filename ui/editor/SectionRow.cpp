@@ -1,0 +1,111 @@
+#include "ui/editor/SectionRow.h"
+
+#include "platform/SymbolIcon.h"
+#include "platform/TextTone.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int padding = 12;
+constexpr int spacing = 8;
+constexpr int secondsWidth = 85;
+constexpr int scriptHeight = 80;
+constexpr int scriptPadding = 4;
+
+// Setting the text also clears the field's undo history, which must not carry over to another section;
+// rewriting its own section's text would only move the caret and drop what the user could undo.
+void showText(QLineEdit* field, const QString& text, bool otherSection) {
+    if (otherSection || field->text() != text)
+        field->setText(text);
+}
+
+void showText(QPlainTextEdit* field, const QString& text, bool otherSection) {
+    if (otherSection || field->toPlainText() != text) {
+        const QSignalBlocker quiet(field);
+        field->setPlainText(text);
+    }
+}
+
+} // namespace
+
+SectionRow::SectionRow(const AccessibilitySettings* contrast, QWidget* parent)
+    : FilledPanel(Fill::Quinary, largeRadius, parent), m_title(new QLineEdit), m_seconds(new QLineEdit),
+      m_remove(new QToolButton), m_script(new QPlainTextEdit) {
+    m_title->setPlaceholderText(tr("Section title"));
+    m_title->setAccessibleName(tr("Section title"));
+    m_seconds->setPlaceholderText(tr("Seconds"));
+    m_seconds->setFixedWidth(secondsWidth);
+    auto* unit = new QLabel(tr("sec"));
+    TextTone::secondary(unit, contrast);
+    m_remove->setToolTip(tr("Remove section"));
+    SymbolIcon::apply(m_remove, u"minus.circle"_s);
+    m_remove->setAutoRaise(true);
+    m_script->setTabChangesFocus(true);
+    m_script->setFixedHeight(scriptHeight);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins({});
+    header->addWidget(m_title, 1);
+    header->addWidget(m_seconds);
+    header->addWidget(unit);
+    header->addWidget(m_remove);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setSpacing(spacing);
+    layout->addLayout(header);
+    layout->addWidget(FilledPanel::around(m_script, Fill::Quaternary, smallRadius, scriptPadding));
+
+    // A row without a section has nowhere to put an edit.
+    connect(m_title, &QLineEdit::textEdited, this, [this](const QString& title) {
+        if (m_index < 0)
+            return;
+        nameControls(title);
+        Q_EMIT titleEdited(m_index, title);
+    });
+    connect(m_seconds, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_index >= 0)
+            Q_EMIT durationEdited(m_index, text);
+    });
+    connect(m_script, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_index >= 0)
+            Q_EMIT scriptEdited(m_index, m_script->toPlainText());
+    });
+    connect(m_remove, &QToolButton::clicked, this, [this] { Q_EMIT removeClicked(m_id); });
+}
+
+void SectionRow::bind(qsizetype index, const Cue& cue, const QString& durationText) {
+    const bool otherSection = cue.id != m_id;
+    m_index = index;
+    m_id = cue.id;
+    showText(m_title, cue.title, otherSection);
+    showText(m_seconds, durationText, otherSection);
+    showText(m_script, cue.script, otherSection);
+    nameControls(cue.title);
+    show();
+}
+
+void SectionRow::unbind() {
+    m_index = -1;
+    m_id = QUuid();
+    hide();
+}
+
+QList<QWidget*> SectionRow::fields() const {
+    return {m_title, m_seconds, m_remove, m_script};
+}
+
+void SectionRow::nameControls(const QString& title) {
+    m_seconds->setAccessibleName(tr("Duration for %1, in seconds").arg(title));
+    m_remove->setAccessibleName(tr("Remove section %1").arg(title));
+    m_script->setAccessibleName(tr("Script text for %1").arg(title));
+}

@@ -1,0 +1,80 @@
+#include "ui/library/CueRow.h"
+
+#include "platform/AccessibilitySettings.h"
+#include "platform/Colors.h"
+#include "platform/Icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qreal radius = 14;
+
+} // namespace
+
+CueRow::CueRow(const AccessibilitySettings& contrast, QWidget* parent)
+    : QAbstractButton(parent), m_contrast(contrast) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(tr("Cue this section and pause playback"));
+    connect(&contrast, &AccessibilitySettings::increaseContrastChanged, this, [this] { update(); });
+}
+
+void CueRow::bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowLayout> layout, bool current) {
+    m_index = index;
+    m_cue = cue;
+    m_layout = std::move(layout);
+    m_current = !current; // so that setCurrent renames the row
+    setCurrent(current);
+    show();
+}
+
+void CueRow::setCurrent(bool current) {
+    if (current == m_current)
+        return;
+    m_current = current;
+    setAccessibleName(accessibleLabel(m_cue, current));
+    update();
+}
+
+void CueRow::unbind() {
+    m_index = -1;
+    m_layout.reset();
+    hide();
+}
+
+QString CueRow::accessibleLabel(const Cue& cue, bool current) {
+    const QString prefix = current ? tr("Current section. ") : QString();
+    return prefix + tr("%1, %2 seconds. %3").arg(cue.title, QString::number(cue.seconds), cue.script);
+}
+
+void CueRow::paintEvent(QPaintEvent*) {
+    if (!m_layout)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colours = palette();
+    const QColor primary = Colors::primary(colours);
+    const qreal outline = m_contrast.increaseContrast() ? 2 : 1;
+    const QRectF shape = QRectF(rect()).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
+    QPainterPath path;
+    path.addRoundedRect(shape, radius, radius);
+    painter.fillPath(path, m_current ? Colors::withOpacity(Colors::accent(colours), 0.12)
+                                     : Colors::withOpacity(primary, 0.035));
+    if (m_current)
+        painter.strokePath(path, QPen(Colors::withOpacity(primary, 0.7), outline));
+    if (hasFocus()) {
+        QPainterPath ring;
+        ring.addRoundedRect(shape.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
+        painter.strokePath(ring, QPen(Colors::accent(colours), 2));
+    }
+    painter.setPen(primary);
+    // Making the tinted symbol costs more than drawing the whole row: make it once per colour.
+    if (m_current && m_symbolTint != primary) {
+        m_symbol = Icons::icon(u"arrow.right.circle.fill"_s, primary);
+        m_symbolTint = primary;
+    }
+    m_layout->draw(painter, QPointF(0, 0), m_current ? &m_symbol : nullptr);
+}

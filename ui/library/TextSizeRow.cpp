@@ -1,0 +1,56 @@
+#include "ui/library/TextSizeRow.h"
+
+#include "platform/Preferences.h"
+#include "platform/TextTone.h"
+#include "platform/Typography.h"
+#include "ui/library/TextSizeSlider.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int spacing = 8;
+
+// The stored size in whole points, the fraction dropped; what cannot be a size reads as the default.
+int wholePoints(const Preferences& preferences) {
+    const double points = preferences.scriptTextSize();
+    if (!std::isfinite(points))
+        return Preferences::definition(Preferences::Key::ScriptTextSize).defaultValue.toInt();
+    return int(std::clamp(std::trunc(points), -1e6, 1e6));
+}
+
+} // namespace
+
+TextSizeRow::TextSizeRow(Preferences& preferences, const AccessibilitySettings& contrast, QWidget* parent)
+    : QWidget(parent), m_preferences(preferences), m_slider(new TextSizeSlider), m_points(new QLabel) {
+    auto* title = new QLabel(tr("Text size"));
+    Typography::apply(title, TextStyle::Caption);
+    // Digits of equal width keep the label from shifting the row while the slider moves.
+    m_points->setFont(Typography::monospaced(TextStyle::Caption));
+    for (QLabel* label : {title, m_points})
+        TextTone::secondary(label, &contrast);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(spacing);
+    layout->addWidget(title);
+    layout->addWidget(m_slider, 1);
+    layout->addWidget(m_points);
+    layout->addStretch();
+
+    showStored();
+    connect(m_slider, &QSlider::valueChanged, this,
+            [this](int points) { m_preferences.setScriptTextSize(points); });
+    connect(&preferences, &Preferences::scriptTextSizeChanged, this, &TextSizeRow::showStored);
+}
+
+void TextSizeRow::showStored() {
+    const int points = wholePoints(m_preferences);
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setValue(points); // the slider keeps itself within its range
+    m_points->setText(tr("%1 pt").arg(points));
+}

@@ -1,0 +1,39 @@
+#include "ui/window/ErrorAlert.h"
+
+#include "library/Store.h"
+#include "platform/MessageBoxes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+ErrorAlert::ErrorAlert(Store& store, MessageBoxes& messageBoxes, QWidget* window)
+    : QObject(window), m_store(store), m_messageBoxes(messageBoxes), m_window(window) {
+    connect(&m_store, &Store::errorChanged, this, &ErrorAlert::showNext);
+}
+
+void ErrorAlert::report(const QString& message) {
+    m_pending.append(message);
+    showNext();
+}
+
+void ErrorAlert::showNext() {
+    if (m_showing)
+        return;
+    const std::optional<QString> stored = m_store.error();
+    if (!stored && m_pending.isEmpty())
+        return;
+    const QString message = stored ? *stored : m_pending.takeFirst();
+    m_showing = true;
+    m_messageBoxes.showError(m_window, u"Pacewell"_s, message,
+                             [alert = QPointer<ErrorAlert>(this), fromStore = stored.has_value(), message] {
+                                 if (!alert)
+                                     return;
+                                 alert->m_showing = false;
+                                 // A Store failure that came while the alert was up has not been seen yet.
+                                 if (fromStore && alert->m_store.error() == message)
+                                     alert->m_store.clearError();
+                                 alert->showNext();
+                             });
+}
