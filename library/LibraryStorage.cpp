@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 #include <algorithm>
@@ -70,19 +69,6 @@ Result<void> checkLocation(const QString& path) {
     return {};
 }
 
-// QSaveFile writes beside the target as "<name>.XXXXXX", six random ASCII letters, then renames it over
-// the target; a writer killed in between leaves it. Only names of exactly that form are touched.
-void removeStaleTemporaries(const QString& path) {
-    const QFileInfo library(path);
-    const QRegularExpression temporary(u"^"_s + QRegularExpression::escape(library.fileName()) +
-                                       u"\\.[A-Za-z]{6}$"_s);
-    const QFileInfoList entries =
-        library.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
-    for (const QFileInfo& entry : entries)
-        if (entry.isFile() && temporary.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.absoluteFilePath()); // best effort: a leftover costs only space
-}
-
 Result<QByteArray> readBytes(const QString& path, Memory& memory) {
     if (FileSystem::isLargerThan(path, maxLibraryBytes))
         return std::unexpected(tooLarge(path));
@@ -133,11 +119,9 @@ bool unchanged(const QString& path, Memory& memory) {
     return bytes && memory.identity.holds(*bytes);
 }
 
-Result<QList<Recording>> loadFile(const QString& path, bool lockHeld, Memory& memory) {
+Result<QList<Recording>> loadFile(const QString& path, Memory& memory) {
     if (auto usable = checkLocation(path); !usable)
         return std::unexpected(usable.error());
-    if (lockHeld)
-        removeStaleTemporaries(path);
     if (!FileSystem::exists(path)) {
         memory.identity = FileIdentity::absent();
         memory.recordings = {Recording::example()};
@@ -297,15 +281,9 @@ QString LibraryStorage::path() const {
     return m_path;
 }
 
-void LibraryStorage::setLockHeld(bool held) {
-    m_lockHeld = held;
-}
-
 QFuture<Result<QList<Recording>>> LibraryStorage::load() {
     return m_worker->submit<Result<QList<Recording>>>(
-        [path = m_path, lockHeld = m_lockHeld, memory = m_memory] {
-            return loadFile(path, lockHeld, *memory);
-        });
+        [path = m_path, memory = m_memory] { return loadFile(path, *memory); });
 }
 
 QFuture<Result<void>> LibraryStorage::write(QList<Recording> recordings) {

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -293,62 +292,6 @@ TEST(LibraryStorage, RecoverWithoutALibraryFileChangesNothing) {
     EXPECT_TRUE(message.startsWith(u"Could not read \u201c"_s + library.path() + u"\u201d: "_s))
         << message.toStdString();
     EXPECT_EQ(library.files(), QStringList{});
-}
-
-TEST(LibraryStorage, LoadRemovesOnlyTemporariesOfTheLibraryWhileHoldingTheLock) {
-    enum Kind { File, Folder, Link };
-    const struct {
-        QString name;
-        Kind kind;
-        bool stale;
-    } entries[] = {
-        {u"scripts.json.AbCdEf"_s, File, true},
-        {u"scripts.json.zzzzzz"_s, File, true},
-        {u"scripts.json.AbCdE"_s, File, false},   // too short
-        {u"scripts.json.AbCdEfG"_s, File, false}, // too long
-        {u"scripts.json.AbC1Ef"_s, File, false},  // not all letters
-        {u"scripts.json.AbCdEf.json"_s, File, false},
-        {u"scripts.jsonxAbCdEf"_s, File, false},
-        {u"takes.jsonl.AbCdEf"_s, File, false},
-        {u"Scripts.json.AbCdEf"_s, File, false},
-        {u"scripts.json.QwErTy"_s, Folder, false},
-        {u"scripts.json.LnKlNk"_s, Link, false},
-        {u"scripts-unreadable-3F2504E0-4F89-11D3-9A0C-0305E82C3301.json"_s, File, false},
-        {u".scripts.json.lock"_s, File, false},
-        {u"scripts.json"_s, File, false},
-    };
-    for (const bool lockHeld : {false, true}) {
-        TestLibrary library;
-        library.writeBytes(RecordingJson::encodeList({makeRecording(1)}));
-        const QDir folder = QFileInfo(library.path()).absoluteDir();
-        for (const auto& entry : entries) {
-            const QString path = folder.filePath(entry.name);
-            if (entry.kind == Folder) {
-                ASSERT_TRUE(folder.mkdir(entry.name));
-            } else if (entry.kind == Link) {
-                ASSERT_TRUE(QFile::link(library.folder(), path));
-            } else if (!QFileInfo::exists(path)) {
-                ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
-            }
-        }
-        // One made the way the atomic write makes its own, so that a change in Qt's naming shows here.
-        QTemporaryFile written(library.path());
-        written.setAutoRemove(false);
-        ASSERT_TRUE(written.open());
-        const QString writtenPath = written.fileName();
-        written.close();
-        ASSERT_TRUE(QFileInfo::exists(writtenPath));
-
-        LibraryStorage storage(library.path());
-        storage.setLockHeld(lockHeld);
-        EXPECT_EQ(messageOf(await(storage.load())), QString());
-        for (const auto& entry : entries)
-            EXPECT_EQ(QFileInfo::exists(folder.filePath(entry.name)) ||
-                          QFileInfo(folder.filePath(entry.name)).isSymLink(),
-                      !(lockHeld && entry.stale))
-                << entry.name.toStdString() << (lockHeld ? " with the lock" : " without the lock");
-        EXPECT_EQ(QFileInfo::exists(writtenPath), !lockHeld) << writtenPath.toStdString();
-    }
 }
 
 TEST(LibraryStorage, RefusesALibraryOverTheSizeLimitWithoutReadingIt) {
