@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     case SingleInstance::Role::Secondary:
         return 0;
     case SingleInstance::Role::Blocked:
-        QMessageBox::critical(nullptr, u"Pacewell"_s, SingleInstance::blockedMessage());
+        QMessageBox::critical(nullptr, u"Pacewell"_s, instance.blockedMessage());
         return 1;
     case SingleInstance::Role::Primary:
         break;

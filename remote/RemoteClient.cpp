@@ -7,7 +7,13 @@
 #include <QTextStream>
 
 RemoteClient::Outcome RemoteClient::send(const SingleInstance& channel, RemoteCommand command) {
-    const std::optional<QJsonObject> reply = channel.ask(command.request());
+    const auto reply = channel.ask(command.request());
+    if (!reply && reply.error().unsafe)
+        return {1,
+                {},
+                QCoreApplication::translate(
+                    "RemoteClient", "Pacewell cannot reach its window safely, so nothing was sent: %1.")
+                    .arg(reply.error().reason)};
     if (!reply)
         return {1, {}, QCoreApplication::translate("RemoteClient", "Pacewell is not running.")};
     const std::optional<RemoteCommand::Answer> answer = RemoteCommand::Answer::fromJson(*reply);

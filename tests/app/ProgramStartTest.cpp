@@ -106,3 +106,21 @@ TEST(ProgramStart, RemovesOnlyTheTemporariesItsKilledWritersLeftAndOnlyUnderItsL
         EXPECT_EQ(readFile(program.library), "[]");
     }
 }
+
+TEST(ProgramStart, WithoutALockBesideTheLibraryTheRemoteAndASecondStartStillReachTheWindow) {
+    Program program;
+    // A regular file where the library's folder should be: no lock there, even as root.
+    writeFile(program.folder(), "in the way");
+    QProcess& first = program.start();
+    ASSERT_TRUE(program.answers());
+
+    QProcess& status = program.start({u"--status"_s});
+    ASSERT_TRUE(status.waitForFinished(20000));
+    EXPECT_EQ(status.exitCode(), 0) << status.readAllStandardError().toStdString();
+    EXPECT_FALSE(status.readAllStandardOutput().trimmed().isEmpty());
+
+    QProcess& second = program.start();
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
