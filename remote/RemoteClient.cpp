@@ -1,5 +1,6 @@
 #include "remote/RemoteClient.h"
 
+#include "core/TextRules.h"
 #include "library/LibraryStorage.h"
 #include "platform/SingleInstance.h"
 
@@ -28,7 +29,8 @@ RemoteClient::Outcome RemoteClient::send(const SingleInstance& channel, RemoteCo
             {},
             QCoreApplication::translate("RemoteClient", "Pacewell refused %1: the window cannot do that now.")
                 .arg(command.option())};
-    return {0, answer->status, {}};
+    // The window's text may hold anything a script holds; a terminal must not take it for commands.
+    return {0, TextRules::withoutControls(answer->status), {}};
 }
 
 std::optional<int> RemoteClient::runFromArguments(int& argc, char** argv) {

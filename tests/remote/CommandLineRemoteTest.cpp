@@ -163,6 +163,21 @@ TEST(CommandLineRemote, TheChannelIgnoresWhatItCannotReadAndKeepsAnswering) {
     EXPECT_TRUE(f.store->running());
 }
 
+TEST(CommandLineRemote, StatusShowsControlCharactersInTitlesInsteadOfPassingThemToTheTerminal) {
+    RemoteFixture f;
+    f.channel->start();
+    f.channel->listen();
+    Recording script = makeRecording(1);
+    // Clearing the screen, retitling the terminal, a NUL, DEL, a C1 control sequence, line breaks.
+    script.cues[0].title = u"A\x1b[2J\x1b]0;owned\x07 \0\x7f\u009b1m\r\nB\tC"_s;
+    ASSERT_TRUE(await(f.store->upsert(script)).has_value());
+    const QString shown = send(f, RemoteCommand::Kind::Status).output;
+    EXPECT_EQ(
+        shown,
+        u"Ready, section 1 of 1, 0:10, A\uFFFD[2J\uFFFD]0;owned\uFFFD \uFFFD\uFFFD\uFFFD1m\uFFFD\uFFFDB\uFFFDC"_s)
+        << shown.toStdString();
+}
+
 namespace {
 
 // A user who exists only for this test: a user id that no account has.
