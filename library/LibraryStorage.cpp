@@ -4,6 +4,7 @@
 #include "core/Identifiers.h"
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
+#include "core/ScriptValidation.h"
 #include "library/FileIdentity.h"
 #include "library/SerialWorker.h"
 
@@ -33,9 +34,10 @@ namespace {
 using Memory = LibraryStorage::Memory;
 using Change = LibraryStorage::Change;
 
+// Messages name the script by its place, as the decoder's do.
 Result<void> validateAll(const QList<Recording>& recordings) {
-    for (const Recording& recording : recordings)
-        if (auto valid = ScriptFormat::validate(recording); !valid)
+    for (qsizetype i = 0; i < recordings.size(); ++i)
+        if (auto valid = ScriptValidation::validateInList(recordings[i], i); !valid)
             return valid;
     return {};
 }
@@ -56,6 +58,13 @@ Result<void> checkLocation(const QString& path) {
     if (path.isEmpty())
         return failure(u"This system names no folder for application data, so there is nowhere to keep the "
                        u"library."_s);
+    // Reading it would only say "not a regular file", and recovery could never set it aside.
+    if (QFileInfo(path).isDir())
+        return failure(
+            QCoreApplication::translate("LibraryStorage",
+                                        "\u201c%1\u201d is a folder, not the library file: move or rename "
+                                        "the folder so that the library can be kept there.")
+                .arg(QDir::toNativeSeparators(path)));
     for (QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isRoot();
          folder.setFile(folder.absolutePath())) {
         if (folder.isDir())
