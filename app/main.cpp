@@ -60,9 +60,13 @@ int main(int argc, char** argv) {
     switch (instance.start(file)) {
     case SingleInstance::Role::Secondary:
         return 0;
-    case SingleInstance::Role::Blocked:
-        QMessageBox::critical(nullptr, u"Pacewell"_s, instance.blockedMessage());
+    case SingleInstance::Role::Blocked: {
+        // Plain text: the message can hold a machine's name as a lock file recorded it.
+        QMessageBox blocked(QMessageBox::Critical, u"Pacewell"_s, instance.blockedMessage());
+        blocked.setTextFormat(Qt::PlainText);
+        blocked.exec();
         return 1;
+    }
     case SingleInstance::Role::Primary:
         break;
     }
