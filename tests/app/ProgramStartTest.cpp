@@ -1,6 +1,7 @@
 #include "core/FileSystem.h"
 #include "platform/SingleInstance.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,18 +58,6 @@ struct Program {
     }
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("could not write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(ProgramStart, RemovesOnlyTheTemporariesItsKilledWritersLeftAndOnlyUnderItsLock) {
@@ -84,11 +73,12 @@ TEST(ProgramStart, RemovesOnlyTheTemporariesItsKilledWritersLeftAndOnlyUnderItsL
         SCOPED_TRACE(otherMachine ? "another machine's lock" : "this machine's");
         Program program;
         const QDir folder(program.folder());
-        writeFile(program.library, "[]");
+        writeTestFile(program.library, "[]");
         for (const QString& name : userFiles)
-            writeFile(folder.filePath(name), name.toUtf8());
+            writeTestFile(folder.filePath(name), name.toUtf8());
         if (otherMachine)
-            writeFile(folder.filePath(u".scripts.json.lock"_s), "4242\nPacewell\nanother-machine.example\n");
+            writeTestFile(folder.filePath(u".scripts.json.lock"_s),
+                          "4242\nPacewell\nanother-machine.example\n");
         killDuringReplace(program.library);
         killDuringReplace(folder.filePath(u"takes.jsonl"_s));
         const auto leftovers = [&] {
@@ -102,15 +92,15 @@ TEST(ProgramStart, RemovesOnlyTheTemporariesItsKilledWritersLeftAndOnlyUnderItsL
         ASSERT_TRUE(program.answers());
         EXPECT_EQ(leftovers().size(), otherMachine ? 2 : 0) << leftovers().join(u' ').toStdString();
         for (const QString& name : userFiles)
-            EXPECT_EQ(readFile(folder.filePath(name)), name.toUtf8()) << name.toStdString();
-        EXPECT_EQ(readFile(program.library), "[]");
+            EXPECT_EQ(readTestFile(folder.filePath(name)), name.toUtf8()) << name.toStdString();
+        EXPECT_EQ(readTestFile(program.library), "[]");
     }
 }
 
 TEST(ProgramStart, WithoutALockBesideTheLibraryTheRemoteAndASecondStartStillReachTheWindow) {
     Program program;
     // A regular file where the library's folder should be: no lock there, even as root.
-    writeFile(program.folder(), "in the way");
+    writeTestFile(program.folder(), "in the way");
     QProcess& first = program.start();
     ASSERT_TRUE(program.answers());
 

@@ -1,5 +1,6 @@
 #include "core/FileSystem.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,17 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("could not write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -35,8 +25,8 @@ TEST(FileSystem, CleanUpRemovesTheTemporariesKilledWritersLeftAndNothingAPersonN
     const QDir folder(dir.path());
     const QString library = folder.filePath(u"scripts.json"_s);
     const QString takes = folder.filePath(u"takes.jsonl"_s);
-    writeFile(library, "[]");
-    writeFile(takes, "{}\n");
+    writeTestFile(library, "[]");
+    writeTestFile(takes, "{}\n");
     // Copies and notes a person may keep beside the library, some in the form of other programs'
     // temporary files, some close to Pacewell's own.
     const QStringList userFiles = {
@@ -64,7 +54,7 @@ TEST(FileSystem, CleanUpRemovesTheTemporariesKilledWritersLeftAndNothingAPersonN
         u"x.~pacewell-AbCdEfGhIjKl.tmp"_s,
     };
     for (const QString& name : userFiles)
-        writeFile(folder.filePath(name), name.toUtf8());
+        writeTestFile(folder.filePath(name), name.toUtf8());
     // Of Pacewell's form, but no regular file of this user: a folder, and a link to a file of the user's.
     ASSERT_TRUE(folder.mkdir(u".~pacewell-QwErTyUiOpAs.tmp"_s));
     ASSERT_TRUE(QFile::link(folder.filePath(u"scripts.json.backup"_s),
@@ -75,7 +65,7 @@ TEST(FileSystem, CleanUpRemovesTheTemporariesKilledWritersLeftAndNothingAPersonN
     // As root, one of Pacewell's form that another user made.
     if (::geteuid() == 0) {
         const QString foreign = folder.filePath(u".~pacewell-OtherUser1234.tmp"_s);
-        writeFile(foreign, "another user's");
+        writeTestFile(foreign, "another user's");
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 4242, 4242), 0);
         kept << u".~pacewell-OtherUser1234.tmp"_s;
     }
@@ -96,9 +86,9 @@ TEST(FileSystem, CleanUpRemovesTheTemporariesKilledWritersLeftAndNothingAPersonN
     kept.sort();
     EXPECT_EQ(after, kept);
     for (const QString& name : userFiles)
-        EXPECT_EQ(readFile(folder.filePath(name)), name.toUtf8()) << name.toStdString();
-    EXPECT_EQ(readFile(library), "[]");
-    EXPECT_EQ(readFile(takes), "{}\n");
+        EXPECT_EQ(readTestFile(folder.filePath(name)), name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(readTestFile(library), "[]");
+    EXPECT_EQ(readTestFile(takes), "{}\n");
 }
 
 TEST(FileSystem, ReplaceKeepsTheFilesPermissionsAndLinksAndLeavesNothingBehind) {
@@ -106,10 +96,10 @@ TEST(FileSystem, ReplaceKeepsTheFilesPermissionsAndLinksAndLeavesNothingBehind) 
     const QDir folder(dir.path());
     // A private file stays private; a new one gets the usual permissions for new files.
     const QString secret = folder.filePath(u"secret.json"_s);
-    writeFile(secret, "old");
+    writeTestFile(secret, "old");
     ASSERT_TRUE(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(FileSystem::replace(secret, "new").has_value());
-    EXPECT_EQ(readFile(secret), "new");
+    EXPECT_EQ(readTestFile(secret), "new");
     EXPECT_EQ(QFileInfo(secret).permissions() & 0x0fff, QFile::ReadUser | QFile::WriteUser);
 
     const QString fresh = folder.filePath(u"fresh.md"_s);
@@ -123,12 +113,12 @@ TEST(FileSystem, ReplaceKeepsTheFilesPermissionsAndLinksAndLeavesNothingBehind) 
     // A link stays a link, and the file it names is the one replaced.
     QTemporaryDir elsewhere;
     const QString target = QDir(elsewhere.path()).filePath(u"real.json"_s);
-    writeFile(target, "old");
+    writeTestFile(target, "old");
     const QString link = folder.filePath(u"linked.json"_s);
     ASSERT_TRUE(QFile::link(target, link));
     ASSERT_TRUE(FileSystem::replace(link, "new").has_value());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(readTestFile(target), "new");
 
     QStringList names = entries(dir.path()) + entries(elsewhere.path());
     names.sort();

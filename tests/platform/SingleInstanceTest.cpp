@@ -197,18 +197,6 @@ QString lockPathOf(const TestLibrary& library) {
     return QFileInfo(library.path()).absoluteDir().filePath(u".scripts.json.lock"_s);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("could not write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray recordOf(qint64 pid, const QString& host) {
     return QByteArray::number(pid) + "\nPacewell\n" + host.toUtf8() + '\n';
 }
@@ -236,7 +224,7 @@ TEST(SingleInstance, ALockFileWithNoLiveHolderNeverBlocksAStart) {
         TestLibrary library;
         QTemporaryDir runtime;
         if (c.content)
-            writeFile(lockPathOf(library), *c.content);
+            writeTestFile(lockPathOf(library), *c.content);
         else
             ASSERT_TRUE(QDir().mkpath(lockPathOf(library)));
         SingleInstance first(library.path(), runtime.path(), 200ms);
@@ -249,7 +237,7 @@ TEST(SingleInstance, ALockFileWithNoLiveHolderNeverBlocksAStart) {
                   SingleInstance::Role::Secondary);
         EXPECT_TRUE(activations.wait(5000));
         if (!c.holdsLock && c.content)
-            EXPECT_EQ(readFile(lockPathOf(library)), *c.content); // another machine's record is its own
+            EXPECT_EQ(readTestFile(lockPathOf(library)), *c.content); // another machine's record is its own
     }
 }
 
@@ -257,7 +245,7 @@ TEST(SingleInstance, AStaleLockOnAFullDiskDoesNotBlockAStart) {
     // A file-size limit of nothing lets no byte be written, as a full disk does; the lock needs none.
     TestLibrary library;
     QTemporaryDir runtime;
-    writeFile(lockPathOf(library), recordOf(999999999, QSysInfo::machineHostName()));
+    writeTestFile(lockPathOf(library), recordOf(999999999, QSysInfo::machineHostName()));
     const int status = runInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{0, 0};
@@ -285,7 +273,7 @@ TEST(SingleInstance, ALiveHolderThatDoesNotAnswerGetsAMessageThatSaysWhoHoldsThe
         SCOPED_TRACE(host.toStdString());
         SingleInstance holder(library.path(), otherSession.path());
         ASSERT_EQ(holder.start(), SingleInstance::Role::Primary);
-        writeFile(lockPathOf(library), recordOf(4242, host));
+        writeTestFile(lockPathOf(library), recordOf(4242, host));
         SingleInstance second(library.path(), runtime.path(), 200ms);
         EXPECT_EQ(second.start(), SingleInstance::Role::Blocked);
         EXPECT_EQ(second.blockedMessage(),
@@ -324,7 +312,7 @@ TEST(SingleInstance, AKilledHolderLeavesNoLockBehind) {
     ::close(ready[1]);
     // Its record is still in the file, naming this machine and a process that is gone.
     EXPECT_TRUE(
-        readFile(lockPathOf(library)).endsWith(QByteArray(QSysInfo::machineHostName().toUtf8() + '\n')));
+        readTestFile(lockPathOf(library)).endsWith(QByteArray(QSysInfo::machineHostName().toUtf8() + '\n')));
     SingleInstance next(library.path(), runtime.path(), 200ms);
     EXPECT_EQ(next.start(), SingleInstance::Role::Primary);
     EXPECT_TRUE(next.holdsLock());
@@ -333,7 +321,7 @@ TEST(SingleInstance, AKilledHolderLeavesNoLockBehind) {
 TEST(SingleInstance, ASecondStartHandsOverAndTheChannelAnswersWhenTheLibraryCannotBeLocked) {
     // A regular file where the library's folder should be: no lock beside the library, even as root.
     TestLibrary library;
-    writeFile(QFileInfo(library.path()).absolutePath(), "in the way");
+    writeTestFile(QFileInfo(library.path()).absolutePath(), "in the way");
     QTemporaryDir runtime;
     SingleInstance first(library.path(), runtime.path(), 200ms);
     ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
