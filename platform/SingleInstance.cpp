@@ -60,10 +60,12 @@ QString userId() {
 Folder inspect(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return {errno != ENOENT && errno != ENOTDIR,
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        const int error = errno;
+        return {error != ENOENT && error != ENOTDIR,
                 QCoreApplication::translate("SingleInstance", "its folder %1 cannot be looked at: %2")
-                    .arg(quoted(path), QString::fromLocal8Bit(std::strerror(errno)))};
+                    .arg(quoted(path), QString::fromLocal8Bit(std::strerror(error)))};
+    }
     if (!S_ISDIR(status.st_mode))
         return {true, QCoreApplication::translate("SingleInstance", "%1 is not a folder").arg(quoted(path))};
     if (status.st_uid != ::geteuid())
