@@ -218,18 +218,23 @@ pid_t listenAsAnotherUser(uid_t user, const QString& socketPath, bool makeFolder
         ::_exit(5);
     ::chmod(path.constData(), 0777);
     static_cast<void>(::write(ready[1], "r", 1));
+    // Nothing but system calls from here on: the parent had other threads when it forked.
     ssize_t received = 0;
     for (;;) {
         const int client = ::accept(server, nullptr, nullptr);
         char buffer[256];
+        char head[4] = {};
         ssize_t got = 0;
-        QByteArray text;
-        while ((got = ::read(client, buffer, sizeof buffer)) > 0)
-            text.append(buffer, got);
+        ssize_t total = 0;
+        while ((got = ::read(client, buffer, sizeof buffer)) > 0) {
+            for (ssize_t i = 0; i < got && total + i < ssize_t(sizeof head); ++i)
+                head[total + i] = buffer[i];
+            total += got;
+        }
         ::close(client);
-        if (text == "END\n")
+        if (total == 4 && std::memcmp(head, "END\n", 4) == 0)
             ::_exit(received == 0 ? 0 : 1);
-        received += text.size();
+        received += total;
     }
 }
 
