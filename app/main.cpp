@@ -2,6 +2,7 @@
 #include "app/PacewellApp.h"
 #include "app/ScriptCommands.h"
 #include "app/Translations.h"
+#include "core/FileSystem.h"
 #include "library/LibraryStorage.h"
 #include "library/Store.h"
 #include "platform/BuildInfo.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
@@ -53,22 +55,30 @@ int main(int argc, char** argv) {
     QApplication::setStyle(u"Fusion"_s);
 
     // A second process on the same library would overwrite the first one's changes.
-    SingleInstance instance(LibraryStorage::defaultPath());
+    const QString library = LibraryStorage::defaultPath();
+    SingleInstance instance(library);
     switch (instance.start(file)) {
     case SingleInstance::Role::Secondary:
         return 0;
-    case SingleInstance::Role::Blocked:
-        QMessageBox::critical(nullptr, u"Pacewell"_s, SingleInstance::blockedMessage());
+    case SingleInstance::Role::Blocked: {
+        // Plain text: the message can hold a machine's name as a lock file recorded it.
+        QMessageBox blocked(QMessageBox::Critical, u"Pacewell"_s, instance.blockedMessage());
+        blocked.setTextFormat(Qt::PlainText);
+        blocked.exec();
         return 1;
+    }
     case SingleInstance::Role::Primary:
         break;
     }
+    // Temporary files that killed writers left beside the library and the take file: only while this
+    // process holds the lock can no other writer be busy there, and no writer of its own has started yet.
+    if (instance.holdsLock())
+        FileSystem::removeTemporaries(QFileInfo(library).absolutePath());
 
     Icons::install();
     PacewellApp::Options options;
     options.file = file;
     PacewellApp pacewell(std::move(options));
-    pacewell.store().setLibraryLockHeld(instance.holdsLock());
     pacewell.listenTo(instance);
     RemoteControl remote(
         *pacewell.mainWindow(), instance,

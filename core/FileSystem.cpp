@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -54,9 +56,12 @@ void syncFolder(const QString& folder) {
 #endif
 }
 
-// The file's data reaches the disk before the caller reports it kept.
+// The file's data reaches the disk before the caller reports it kept. The data and what it takes to
+// read it back (the size) are enough: the other metadata need not wait.
 bool syncFile(QFile& file) {
-#ifdef Q_OS_UNIX
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+    return ::fdatasync(file.handle()) == 0;
+#elif defined(Q_OS_UNIX)
     return ::fsync(file.handle()) == 0;
 #else
     return file.flush();
@@ -76,6 +81,66 @@ Result<void> syncOrFail(QFile& file, const QString& path) {
         return std::unexpected(
             fileError(cannotWrite, path, reason(std::error_code(errno, std::generic_category()))));
     return {};
+}
+
+// Temporary files are hidden and carry a prefix, a run of random letters and a suffix of their own, so
+// that a clean-up can tell them from anything a person named, such as "scripts.json.backup".
+const QString temporaryPrefix = u".~pacewell-"_s;
+const QString temporarySuffix = u".tmp"_s;
+constexpr int temporaryLetters = 12;
+
+QString temporaryName() {
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = temporaryPrefix;
+    for (int i = 0; i < temporaryLetters; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    return name + temporarySuffix;
+}
+
+// The file a link at `path` names, through links of links, as an atomic save has always followed them;
+// `path` itself when it is no link or the links go round in a circle.
+QString linkTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// Opens a new temporary file beside `target` for unbuffered writing, so that a short write (disk full,
+// size limit) shows in write()'s result. It starts private when it is to replace a file, and takes that
+// file's permissions. Failures name `shownPath`, the file the caller asked for.
+Result<void> createTemporary(QFile& file, const QString& target, const QString& shownPath) {
+    const QFileInfo existing(target);
+    const QDir folder = existing.absoluteDir();
+    for (int attempt = 0;; ++attempt) {
+        file.setFileName(folder.filePath(temporaryName()));
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+        const bool opened =
+            existing.exists() ? file.open(mode, QFile::ReadOwner | QFile::WriteOwner) : file.open(mode);
+        if (opened)
+            break;
+        // Another name is tried only when this one was taken.
+        if (attempt == 8 || !exists(file.fileName()))
+            return std::unexpected(fileError(cannotWrite, shownPath, file.errorString()));
+    }
+    if (existing.exists() && !file.setPermissions(existing.permissions())) {
+        const QString why = file.errorString();
+        file.remove();
+        return std::unexpected(fileError(cannotWrite, shownPath, why));
+    }
+    return {};
+}
+
+// A regular file of this user, not a link: the only kind of file a clean-up may remove.
+bool isOwnRegularFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid();
+#else
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+#endif
 }
 
 } // namespace
@@ -140,27 +205,47 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
 
 Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
                        const std::function<bool()>& stillWanted) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (disk full, size limit) shows in write()'s result:
-    // QSaveFile would otherwise commit the truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return std::unexpected(fileError(cannotWrite, path, file.errorString()));
+    const QString target = linkTarget(path);
+    QFile file;
+    if (auto created = createTemporary(file, target, path); !created)
+        return std::unexpected(created.error());
+    const auto fail = [&](const QString& why) {
+        file.remove();
+        return std::unexpected(fileError(cannotWrite, path, why));
+    };
     const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        const QString reason = written < 0 || file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : shortWrite(written, bytes.size());
-        file.cancelWriting();
-        return std::unexpected(fileError(cannotWrite, path, reason));
-    }
+    if (written != bytes.size())
+        return fail(written < 0 || file.error() != QFileDevice::NoError ? file.errorString()
+                                                                        : shortWrite(written, bytes.size()));
+    if (!syncFile(file))
+        return fail(reason(std::error_code(errno, std::generic_category())));
+    file.close();
     if (!stillWanted()) {
-        file.cancelWriting();
+        file.remove();
         return false;
     }
-    if (!file.commit())
-        return std::unexpected(fileError(cannotWrite, path, file.errorString()));
-    syncFolder(QFileInfo(path).absolutePath());
+    std::error_code code;
+    std::filesystem::rename(nativePath(file.fileName()), nativePath(target), code);
+    if (code)
+        return fail(reason(code));
+    syncFolder(QFileInfo(target).absolutePath());
     return true;
+}
+
+bool isTemporaryName(const QString& fileName) {
+    static const QRegularExpression temporary(u"^"_s + QRegularExpression::escape(temporaryPrefix) +
+                                              u"[A-Za-z0-9]{%1}"_s.arg(temporaryLetters) +
+                                              QRegularExpression::escape(temporarySuffix) + u"$"_s);
+    return temporary.match(fileName).hasMatch();
+}
+
+void removeTemporaries(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({temporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (const QString path = dir.filePath(name); isTemporaryName(name) && isOwnRegularFile(path))
+            QFile::remove(path);
 }
 
 Result<void> rename(const QString& from, const QString& to) {

@@ -36,7 +36,9 @@ bool isLargerThan(const QString& path, qint64 limit);
 Result<void> makeFolder(const QString& folder);
 
 // Replaces `path` with `bytes` in one step, then syncs the folder so the rename survives a power cut.
-// On any failure the old file is left as it was and no temporary file remains.
+// The bytes wait in a hidden temporary file beside it, named as no person would name a file (see
+// isTemporaryName()). A link at `path` is followed: the file it names is replaced, the link stays. On any
+// failure the old file is left as it was and no temporary file remains; only a killed writer leaves one.
 Result<void> replace(const QString& path, const QByteArray& bytes);
 
 // As replace(), but asks `stillWanted` once the bytes wait in the temporary file, just before they take
@@ -44,6 +46,14 @@ Result<void> replace(const QString& path, const QByteArray& bytes);
 // checked the file before encoding notice a change made while it wrote.
 Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
                        const std::function<bool()>& stillWanted);
+
+// True for the names replace() gives its temporary files, and for no other name.
+bool isTemporaryName(const QString& fileName);
+
+// Removes from `folder` the temporary files that writers killed during replace() left there: regular
+// files of this user with such a name, nothing else. Only for a caller that knows no writer is busy in
+// the folder. Best effort: a leftover that cannot be removed costs only space.
+void removeTemporaries(const QString& folder);
 
 // Gives the file at `from` the name `to`, never replacing anything already there, and syncs the folder.
 Result<void> rename(const QString& from, const QString& to);

@@ -99,8 +99,25 @@ bool JsonCursor::fail(const char* reason) {
 }
 
 QString JsonCursor::errorMessage() const {
-    return QCoreApplication::translate("JsonCursor", "The library is not valid JSON: %1 at byte %2.")
+    // Said as such: an error at byte 0 says nothing to someone whose editor saved the file so.
+    if (m_json.isEmpty())
+        return QCoreApplication::translate("JsonCursor", "The library is not valid JSON: it is empty.");
+    if (m_errorAt == 0 &&
+        (m_json.startsWith("\xEF\xBB\xBF") || m_json.startsWith("\xFF\xFE") || m_json.startsWith("\xFE\xFF")))
+        return QCoreApplication::translate("JsonCursor",
+                                           "The library is not valid JSON: it starts with a byte-order mark, "
+                                           "which a library file may not have.");
+    // Counted only for the message: lines end at line feeds, columns count characters, not bytes.
+    const QByteArrayView before = m_json.first(std::min(m_errorAt, m_json.size()));
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    const QByteArrayView line = before.sliced(lineStart);
+    const qsizetype column =
+        1 + std::count_if(line.begin(), line.end(), [](char c) { return (uchar(c) & 0xC0) != 0x80; });
+    return QCoreApplication::translate("JsonCursor",
+                                       "The library is not valid JSON: %1 at line %2, column %3 (byte %4).")
         .arg(QCoreApplication::translate("JsonCursor", m_reason))
+        .arg(before.count('\n') + 1)
+        .arg(column)
         .arg(m_errorAt);
 }
 

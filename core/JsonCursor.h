@@ -30,7 +30,8 @@ public:
     bool atEnd();
 
     bool failed() const { return m_failed; }
-    // "The library is not valid JSON: <reason> at byte <offset>."
+    // "The library is not valid JSON: <reason> at line <n>, column <n> (byte <offset>)."; an empty
+    // document, and one that opens with a byte-order mark, are said as such.
     QString errorMessage() const;
 
     // The syntax error of the whole document, or nothing when it is valid JSON.

@@ -47,4 +47,27 @@ bool hasVisibleText(QStringView text) {
     return false;
 }
 
+QString withoutControls(QStringView text) {
+    QString shown = text.toString();
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+QString onOneLine(QStringView text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text[i])) {
+            line += text[i];
+            continue;
+        }
+        line += u' ';
+        while (i + 1 < text.size() && isLineBreak(text[i + 1]))
+            ++i;
+    }
+    return line;
+}
+
 } // namespace TextRules

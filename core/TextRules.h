@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The character classes that script texts are trimmed and checked by.
@@ -19,5 +20,12 @@ QStringView trimSpacesAndBreaks(QStringView text);
 
 // True when the text holds a character that is neither a space nor a line break.
 bool hasVisibleText(QStringView text);
+
+// The text with each control character (C0, DEL and C1, line breaks among them) replaced by U+FFFD, so
+// that a terminal shows it rather than obeying it.
+QString withoutControls(QStringView text);
+
+// The text on one line: each run of line breaks becomes one space.
+QString onOneLine(QStringView text);
 
 } // namespace TextRules

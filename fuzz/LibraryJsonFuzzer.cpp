@@ -108,9 +108,15 @@ struct Refusal {
     qsizetype at = 0;
 };
 
-// "… <reason> at byte <n>." as the reader words it.
+// "… <reason> at line <l>, column <c> (byte <n>)." as the reader words it. An empty document and one
+// that opens with a byte order mark are said as such; both are refused at byte 0.
 Refusal ourRefusal(const QString& message) {
-    static const QRegularExpression form(u"^The library is not valid JSON: (.+) at byte (\\d+)\\.$"_s);
+    static const QRegularExpression form(
+        u"^The library is not valid JSON: (.+) at line \\d+, column \\d+ \\(byte (\\d+)\\)\\.$"_s);
+    if (message == u"The library is not valid JSON: it is empty."_s)
+        return {u"the text ends too early"_s, 0};
+    if (message.startsWith(u"The library is not valid JSON: it starts with a byte-order mark"_s))
+        return {u"unexpected character"_s, 0};
     const auto match = form.match(message);
     if (!match.hasMatch())
         fail("a syntax error without its place", message.toUtf8());

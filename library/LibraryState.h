@@ -37,8 +37,6 @@ public:
     void clearError();
     const Recording* recording() const;
 
-    // See LibraryStorage::setLockHeld().
-    void setLockHeld(bool held) { m_storage.setLockHeld(held); }
     QFuture<void> load();
     QFuture<void> recover();
     void choose(const QUuid& id);

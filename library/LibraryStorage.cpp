@@ -4,6 +4,7 @@
 #include "core/Identifiers.h"
 #include "core/RecordingJson.h"
 #include "core/ScriptFormat.h"
+#include "core/ScriptValidation.h"
 #include "library/FileIdentity.h"
 #include "library/SerialWorker.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 #include <algorithm>
@@ -34,9 +34,10 @@ namespace {
 using Memory = LibraryStorage::Memory;
 using Change = LibraryStorage::Change;
 
+// Messages name the script by its place, as the decoder's do.
 Result<void> validateAll(const QList<Recording>& recordings) {
-    for (const Recording& recording : recordings)
-        if (auto valid = ScriptFormat::validate(recording); !valid)
+    for (qsizetype i = 0; i < recordings.size(); ++i)
+        if (auto valid = ScriptValidation::validateInList(recordings[i], i); !valid)
             return valid;
     return {};
 }
@@ -57,6 +58,13 @@ Result<void> checkLocation(const QString& path) {
     if (path.isEmpty())
         return failure(u"This system names no folder for application data, so there is nowhere to keep the "
                        u"library."_s);
+    // Reading it would only say "not a regular file", and recovery could never set it aside.
+    if (QFileInfo(path).isDir())
+        return failure(
+            QCoreApplication::translate("LibraryStorage",
+                                        "\u201c%1\u201d is a folder, not the library file: move or rename "
+                                        "the folder so that the library can be kept there.")
+                .arg(QDir::toNativeSeparators(path)));
     for (QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isRoot();
          folder.setFile(folder.absolutePath())) {
         if (folder.isDir())
@@ -68,19 +76,6 @@ Result<void> checkLocation(const QString& path) {
                 u"there."_s);
     }
     return {};
-}
-
-// QSaveFile writes beside the target as "<name>.XXXXXX", six random ASCII letters, then renames it over
-// the target; a writer killed in between leaves it. Only names of exactly that form are touched.
-void removeStaleTemporaries(const QString& path) {
-    const QFileInfo library(path);
-    const QRegularExpression temporary(u"^"_s + QRegularExpression::escape(library.fileName()) +
-                                       u"\\.[A-Za-z]{6}$"_s);
-    const QFileInfoList entries =
-        library.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
-    for (const QFileInfo& entry : entries)
-        if (entry.isFile() && temporary.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.absoluteFilePath()); // best effort: a leftover costs only space
 }
 
 Result<QByteArray> readBytes(const QString& path, Memory& memory) {
@@ -133,11 +128,9 @@ bool unchanged(const QString& path, Memory& memory) {
     return bytes && memory.identity.holds(*bytes);
 }
 
-Result<QList<Recording>> loadFile(const QString& path, bool lockHeld, Memory& memory) {
+Result<QList<Recording>> loadFile(const QString& path, Memory& memory) {
     if (auto usable = checkLocation(path); !usable)
         return std::unexpected(usable.error());
-    if (lockHeld)
-        removeStaleTemporaries(path);
     if (!FileSystem::exists(path)) {
         memory.identity = FileIdentity::absent();
         memory.recordings = {Recording::example()};
@@ -297,15 +290,9 @@ QString LibraryStorage::path() const {
     return m_path;
 }
 
-void LibraryStorage::setLockHeld(bool held) {
-    m_lockHeld = held;
-}
-
 QFuture<Result<QList<Recording>>> LibraryStorage::load() {
     return m_worker->submit<Result<QList<Recording>>>(
-        [path = m_path, lockHeld = m_lockHeld, memory = m_memory] {
-            return loadFile(path, lockHeld, *memory);
-        });
+        [path = m_path, memory = m_memory] { return loadFile(path, *memory); });
 }
 
 QFuture<Result<void>> LibraryStorage::write(QList<Recording> recordings) {

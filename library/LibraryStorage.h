@@ -51,10 +51,6 @@ public:
     // every operation fails with a sentence that says so.
     static QString defaultPath();
     QString path() const;
-    // Whether this process holds the single-instance lock beside the library file. Only then can no other
-    // writer be busy with a temporary file, so only then does load() remove the ones a killed writer left.
-    void setLockHeld(bool held);
-
     // The stored scripts; the example script when there is no file yet (nothing is written then).
     QFuture<Result<QList<Recording>>> load();
     // Replaces the whole library atomically; the old file stays whole on any failure.
@@ -78,7 +74,6 @@ public:
 
 private:
     QString m_path;
-    bool m_lockHeld = false;
     std::shared_ptr<Memory> m_memory;       // used on the worker thread only, but for its read count
     std::unique_ptr<SerialWorker> m_worker; // last: every request made before it goes still finishes
 };

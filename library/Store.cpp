@@ -60,10 +60,6 @@ const Recording* Store::recording() const {
     return m_library->recording();
 }
 
-void Store::setLibraryLockHeld(bool held) {
-    m_library->setLockHeld(held);
-}
-
 QFuture<void> Store::load() {
     return m_library->load();
 }

@@ -59,9 +59,6 @@ public:
     // The selected script; nullptr when nothing or an unknown identifier is selected.
     const Recording* recording() const;
 
-    // Tells the Store that this process holds the single-instance lock beside the library file, so that
-    // load() may clear away temporary files a killed writer left there. Called before load().
-    void setLibraryLockHeld(bool held);
     // Reads the library, once per Store; failures become state.
     QFuture<void> load();
     // Sets an unreadable library aside and starts a fresh one; failures become state.

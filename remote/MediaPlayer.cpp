@@ -1,5 +1,6 @@
 #include "remote/MediaPlayer.h"
 
+#include "core/TextRules.h"
 #include "library/Store.h"
 #include "remote/MprisPlayerAdaptor.h"
 #include "remote/MprisRootAdaptor.h"
@@ -76,8 +77,9 @@ QVariantMap MediaPlayer::metadata() const {
     return {{u"mpris:trackid"_s, QVariant::fromValue(QDBusObjectPath(
                                      u"/app/pacewell/Pacewell/section/%1"_s.arg(m_store.index() + 1)))},
             {u"mpris:length"_s, qlonglong(cue->seconds) * qlonglong(microseconds)},
-            {u"xesam:title"_s, cue->title},
-            {u"xesam:album"_s, recording->title}};
+            // Players show one line: a line break would cut the title off or break their layout.
+            {u"xesam:title"_s, TextRules::onOneLine(cue->title)},
+            {u"xesam:album"_s, TextRules::onOneLine(recording->title)}};
 }
 
 qlonglong MediaPlayer::position() const {

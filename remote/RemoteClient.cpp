@@ -1,5 +1,6 @@
 #include "remote/RemoteClient.h"
 
+#include "core/TextRules.h"
 #include "library/LibraryStorage.h"
 #include "platform/SingleInstance.h"
 
@@ -7,7 +8,13 @@
 #include <QTextStream>
 
 RemoteClient::Outcome RemoteClient::send(const SingleInstance& channel, RemoteCommand command) {
-    const std::optional<QJsonObject> reply = channel.ask(command.request());
+    const auto reply = channel.ask(command.request());
+    if (!reply && reply.error().unsafe)
+        return {1,
+                {},
+                QCoreApplication::translate(
+                    "RemoteClient", "Pacewell cannot reach its window safely, so nothing was sent: %1.")
+                    .arg(reply.error().reason)};
     if (!reply)
         return {1, {}, QCoreApplication::translate("RemoteClient", "Pacewell is not running.")};
     const std::optional<RemoteCommand::Answer> answer = RemoteCommand::Answer::fromJson(*reply);
@@ -22,7 +29,8 @@ RemoteClient::Outcome RemoteClient::send(const SingleInstance& channel, RemoteCo
             {},
             QCoreApplication::translate("RemoteClient", "Pacewell refused %1: the window cannot do that now.")
                 .arg(command.option())};
-    return {0, answer->status, {}};
+    // The window's text may hold anything a script holds; a terminal must not take it for commands.
+    return {0, TextRules::withoutControls(answer->status), {}};
 }
 
 std::optional<int> RemoteClient::runFromArguments(int& argc, char** argv) {

@@ -386,10 +386,6 @@
 <context>
     <name>JsonCursor</name>
     <message>
-        <source>The library is not valid JSON: %1 at byte %2.</source>
-        <translation>Die Bibliothek ist kein gültiges JSON: %1 bei Byte %2.</translation>
-    </message>
-    <message>
         <source>the text ends too early</source>
         <translation>der Text endet zu früh</translation>
     </message>
@@ -424,6 +420,18 @@
     <message>
         <source>unexpected text after the end</source>
         <translation>unerwarteter Text nach dem Ende</translation>
+    </message>
+    <message>
+        <source>The library is not valid JSON: it is empty.</source>
+        <translation>Die Bibliothek ist kein gültiges JSON: Sie ist leer.</translation>
+    </message>
+    <message>
+        <source>The library is not valid JSON: it starts with a byte-order mark, which a library file may not have.</source>
+        <translation>Die Bibliothek ist kein gültiges JSON: Sie beginnt mit einer Byte-Order-Markierung, die eine Bibliotheksdatei nicht haben darf.</translation>
+    </message>
+    <message>
+        <source>The library is not valid JSON: %1 at line %2, column %3 (byte %4).</source>
+        <translation>Die Bibliothek ist kein gültiges JSON: %1 in Zeile %2, Spalte %3 (Byte %4).</translation>
     </message>
 </context>
 <context>
@@ -512,6 +520,10 @@
     <message>
         <source>The library file kept changing while Pacewell saved your change, so it was not saved. Try again in a moment.</source>
         <translation>Die Bibliotheksdatei änderte sich ständig, während Pacewell Ihre Änderung sicherte, daher wurde sie nicht gesichert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not the library file: move or rename the folder so that the library can be kept there.</source>
+        <translation>„%1“ ist ein Ordner, nicht die Bibliotheksdatei: Verschieben oder benennen Sie den Ordner um, damit die Bibliothek dort liegen kann.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +853,10 @@
         <source>Pacewell refused %1: the window cannot do that now.</source>
         <translation>Pacewell hat %1 abgelehnt: Das Fenster kann das gerade nicht.</translation>
     </message>
+    <message>
+        <source>Pacewell cannot reach its window safely, so nothing was sent: %1.</source>
+        <translation>Pacewell kann sein Fenster nicht sicher erreichen, daher wurde nichts gesendet: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteCommand</name>
@@ -1040,6 +1056,30 @@
         <source>Keep the total script duration within 24 hours.</source>
         <translation>Die Gesamtdauer des Skripts darf 24 Stunden nicht überschreiten.</translation>
     </message>
+    <message>
+        <source>Script %1: enter a script name.</source>
+        <translation>Skript %1: Geben Sie einen Skriptnamen ein.</translation>
+    </message>
+    <message>
+        <source>Script %1: use between 1 and 1,000 sections.</source>
+        <translation>Skript %1: Verwenden Sie zwischen 1 und 1.000 Abschnitte.</translation>
+    </message>
+    <message>
+        <source>Script %1: each section must have a unique identifier.</source>
+        <translation>Skript %1: Jeder Abschnitt muss eine eindeutige Kennung haben.</translation>
+    </message>
+    <message>
+        <source>Script %1, section %2: enter a title.</source>
+        <translation>Skript %1, Abschnitt %2: Geben Sie einen Titel ein.</translation>
+    </message>
+    <message>
+        <source>Script %1, section %2: use 1–3,600 seconds.</source>
+        <translation>Skript %1, Abschnitt %2: Verwenden Sie 1–3.600 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Script %1: keep the total script duration within 24 hours.</source>
+        <translation>Skript %1: Die Gesamtdauer des Skripts darf 24 Stunden nicht überschreiten.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptProgress</name>
@@ -1089,8 +1129,36 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>Pacewell is already open on this library. Switch to its window.</source>
-        <translation>Pacewell ist mit dieser Bibliothek bereits geöffnet. Wechseln Sie zu seinem Fenster.</translation>
+        <source>its folder %1 cannot be looked at: %2</source>
+        <translation>sein Ordner %1 lässt sich nicht prüfen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>its folder %1 belongs to another user</source>
+        <translation>sein Ordner %1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users may enter its folder %1</source>
+        <translation>andere Benutzer haben Zugang zu seinem Ordner %1</translation>
+    </message>
+    <message>
+        <source>Pacewell is already running for this library but does not answer. If it has stopped responding, end it, then start Pacewell again.</source>
+        <translation>Pacewell läuft bereits mit dieser Bibliothek, antwortet aber nicht. Falls es nicht mehr reagiert, beenden Sie es und starten Sie Pacewell dann erneut.</translation>
+    </message>
+    <message>
+        <source>Pacewell on “%1” is using this library. Quit it there, then start Pacewell again.</source>
+        <translation>Pacewell auf „%1“ verwendet diese Bibliothek. Beenden Sie es dort und starten Sie Pacewell dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another Pacewell that this one cannot reach, perhaps in another session, is using this library. Quit it, then start Pacewell again.</source>
+        <translation>Ein anderes Pacewell, das von hier aus nicht erreichbar ist, vielleicht in einer anderen Sitzung, verwendet diese Bibliothek. Beenden Sie es und starten Sie Pacewell dann erneut.</translation>
+    </message>
+    <message>
+        <source>another user answers on its channel</source>
+        <translation>auf seinem Kanal antwortet ein anderer Benutzer</translation>
     </message>
 </context>
 <context>

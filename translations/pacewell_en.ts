@@ -386,10 +386,6 @@
 <context>
     <name>JsonCursor</name>
     <message>
-        <source>The library is not valid JSON: %1 at byte %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the text ends too early</source>
         <translation type="unfinished"></translation>
     </message>
@@ -423,6 +419,18 @@
     </message>
     <message>
         <source>unexpected text after the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not valid JSON: it is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not valid JSON: it starts with a byte-order mark, which a library file may not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not valid JSON: %1 at line %2, column %3 (byte %4).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -511,6 +519,10 @@
     </message>
     <message>
         <source>The library file kept changing while Pacewell saved your change, so it was not saved. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not the library file: move or rename the folder so that the library can be kept there.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -841,6 +853,10 @@
         <source>Pacewell refused %1: the window cannot do that now.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pacewell cannot reach its window safely, so nothing was sent: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RemoteCommand</name>
@@ -1040,6 +1056,30 @@
         <source>Keep the total script duration within 24 hours.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Script %1: enter a script name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script %1: use between 1 and 1,000 sections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script %1: each section must have a unique identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script %1, section %2: enter a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script %1, section %2: use 1–3,600 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script %1: keep the total script duration within 24 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptProgress</name>
@@ -1089,7 +1129,35 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <source>Pacewell is already open on this library. Switch to its window.</source>
+        <source>its folder %1 cannot be looked at: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder %1 belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other users may enter its folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacewell is already running for this library but does not answer. If it has stopped responding, end it, then start Pacewell again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacewell on “%1” is using this library. Quit it there, then start Pacewell again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Pacewell that this one cannot reach, perhaps in another session, is using this library. Quit it, then start Pacewell again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another user answers on its channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -101,7 +101,7 @@ TEST(RecordingJson, EveryViolationFailsTheWholeDocumentAndSaysWhere) {
         QByteArray json;
         QString message;
     } cases[] = {
-        {"", u"The library is not valid JSON: "_s},
+        {"", u"The library is not valid JSON: it is empty."_s},
         {"[{\"id\":", u"The library is not valid JSON: "_s},
         {"{}", u"The library is not a JSON list of scripts."_s},
         {"[1]", u"Script 1 is not a JSON object."_s},
@@ -140,30 +140,36 @@ TEST(RecordingJson, EveryViolationFailsTheWholeDocumentAndSaysWhere) {
         {library("{" + id + R"(,"title":"t","seconds":01,"script":""})"),
          u"The library is not valid JSON: "_s},
         {library("{" + id + R"(,"title":"t\x","seconds":1,"script":""})"),
-         u"The library is not valid JSON: invalid escape in a string at byte "_s},
+         u"The library is not valid JSON: invalid escape in a string at line 1, column "_s},
         {library("{" + id + ",\"title\":\"a\tb\",\"seconds\":1,\"script\":\"\"}"),
-         u"The library is not valid JSON: a control character inside a string at byte "_s},
+         u"The library is not valid JSON: a control character inside a string at line 1, column "_s},
         {library("{" + id + ",\"title\":\"\xc3\x28\",\"seconds\":1,\"script\":\"\"}"),
-         u"The library is not valid JSON: a string is not valid UTF-8 at byte "_s},
+         u"The library is not valid JSON: a string is not valid UTF-8 at line 1, column "_s},
         {library("{" + id + ",\"title\":\"\xed\xa0\x80\",\"seconds\":1,\"script\":\"\"}"),
-         u"The library is not valid JSON: a string is not valid UTF-8 at byte "_s},
+         u"The library is not valid JSON: a string is not valid UTF-8 at line 1, column "_s},
         // Half a surrogate pair would be written back as a different character.
         {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"a\ud800b","cues":[]}])",
-         u"The library is not valid JSON: an unpaired surrogate escape in a string at byte 56."_s},
+         u"The library is not valid JSON: an unpaired surrogate escape in a string at line 1, column 57 (byte 56)."_s},
         {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"a\udc00","cues":[]}])",
-         u"The library is not valid JSON: an unpaired surrogate escape in a string at byte 56."_s},
+         u"The library is not valid JSON: an unpaired surrogate escape in a string at line 1, column 57 (byte 56)."_s},
         {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"\ud83c\u0041","cues":[]}])",
-         u"The library is not valid JSON: an unpaired surrogate escape in a string at byte 55."_s},
-        {"[] []", u"The library is not valid JSON: unexpected text after the end at byte 3."_s},
-        {"\xef\xbb\xbf[]", u"The library is not valid JSON: unexpected character at byte 0."_s},
+         u"The library is not valid JSON: an unpaired surrogate escape in a string at line 1, column 56 (byte 55)."_s},
+        {"[] []",
+         u"The library is not valid JSON: unexpected text after the end at line 1, column 4 (byte 3)."_s},
+        {"\xef\xbb\xbf[]",
+         u"The library is not valid JSON: it starts with a byte-order mark, which a library file "
+         u"may not have."_s},
+        // Lines and columns count from 1, columns in characters.
+        {"[\n\t{\"t\xc3\xadtulo\": x}]",
+         u"The library is not valid JSON: unexpected character at line 2, column 13 (byte 15)."_s},
         {"[" + QByteArray(300, '['), u"The library is not valid JSON: "_s},
         {library(QByteArray(cueA))
              .replace("\"Demo\"",
                       QByteArray("\"Demo\",\"deep\":" + QByteArray(300, '[') + QByteArray(300, ']'))),
-         u"The library is not valid JSON: values are nested too deeply at byte "_s},
+         u"The library is not valid JSON: values are nested too deeply at line 1, column "_s},
         // A syntax error later in the file is reported rather than an earlier shape problem.
         {R"([{"title":"x","cues":[]},{"id":)",
-         u"The library is not valid JSON: the text ends too early at byte 31."_s},
+         u"The library is not valid JSON: the text ends too early at line 1, column 32 (byte 31)."_s},
     };
     for (const auto& c : cases) {
         const QString message = decodeMessage(c.json);
@@ -180,22 +186,24 @@ TEST(RecordingJson, BadUtf8IsReportedAtTheFirstBadByte) {
     const struct {
         QByteArray json;
         int offset;
+        int column; // in characters: a character of several bytes is one column
     } cases[] = {
-        {"[\"\xff\"]", 2},
-        {"[\"abc\xc3\x28xyz\"]", 5},               // a lead byte without its continuation
-        {"[\"ab\xe2\x82\"]", 4},                   // a sequence cut short by the closing quote
-        {"[\"\\n\\u00e9ok\x80\"]", 12},            // after escapes, in the run that follows them
-        {"[\"\xf0\x9f\x8e\xac\xed\xa0\x80\"]", 6}, // a surrogate after a valid character
-        {"{\"k\xc0\x80\":1}", 3},                  // an overlong form in a key
+        {"[\"\xff\"]", 2, 3},
+        {"[\"abc\xc3\x28xyz\"]", 5, 6},               // a lead byte without its continuation
+        {"[\"ab\xe2\x82\"]", 4, 5},                   // a sequence cut short by the closing quote
+        {"[\"\\n\\u00e9ok\x80\"]", 12, 13},           // after escapes, in the run that follows them
+        {"[\"\xf0\x9f\x8e\xac\xed\xa0\x80\"]", 6, 4}, // a surrogate after a valid character
+        {"{\"k\xc0\x80\":1}", 3, 4},                  // an overlong form in a key
     };
     for (const auto& c : cases)
         EXPECT_EQ(JsonCursor::syntaxError(c.json).value_or(QString()).toStdString(),
-                  "The library is not valid JSON: a string is not valid UTF-8 at byte " +
-                      std::to_string(c.offset) + ".")
+                  "The library is not valid JSON: a string is not valid UTF-8 at line 1, column " +
+                      std::to_string(c.column) + " (byte " + std::to_string(c.offset) + ").")
             << c.json.toPercentEncoding().constData();
-    EXPECT_EQ(decodeMessage(library("{\"id\":\"3F2504E0-4F89-11D3-9A0C-0305E82C3301\",\"title\":\"ok\xff\","
-                                    "\"seconds\":1,\"script\":\"\"}")),
-              u"The library is not valid JSON: a string is not valid UTF-8 at byte 125."_s);
+    EXPECT_EQ(
+        decodeMessage(library("{\"id\":\"3F2504E0-4F89-11D3-9A0C-0305E82C3301\",\"title\":\"ok\xff\","
+                              "\"seconds\":1,\"script\":\"\"}")),
+        u"The library is not valid JSON: a string is not valid UTF-8 at line 1, column 126 (byte 125)."_s);
 }
 
 TEST(RecordingJson, KeepsAZeroWidthNoBreakSpaceInsideText) {

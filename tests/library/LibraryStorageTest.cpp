@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -76,13 +75,23 @@ TEST(LibraryStorage, RequestsRunOneAtATimeInOrder) {
         EXPECT_TRUE(write.isFinished());
 }
 
-TEST(LibraryStorage, UnreadableLibrariesFailAndStayByteForByte) {
+TEST(LibraryStorage, UnreadableLibrariesSayWhatAndWhereAndStayByteForByte) {
     const QByteArray id = R"("id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301")";
+    const QByteArray valid = R"({"id":"6B29FC40-CA47-1067-B31D-00DD010662DA","title":"A","cues":[{)" + id +
+                             R"(,"title":"t","seconds":1,"script":""}]})";
+    const QString bom =
+        u"The library is not valid JSON: it starts with a byte-order mark, which a library file "
+        u"may not have."_s;
     const struct {
-        QByteArray bytes;
+        std::optional<QByteArray> bytes; // none: a folder in the library's place
         QString message;
     } cases[] = {
-        {"", u"The library is not valid JSON: "_s},
+        {"", u"The library is not valid JSON: it is empty."_s},
+        {"\xef\xbb\xbf[" + valid + "]", bom},
+        {"\xff\xfe[\x00]\x00", bom},
+        {"[\n  " + valid + ",\n  {\"id\": 7,}\n]",
+         u"The library is not valid JSON: unexpected character at line 3, column 12 (byte "_s +
+             QString::number(valid.size() + 17) + u")."_s},
         {"{\"a\":1}", u"The library is not a JSON list of scripts."_s},
         {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"D","cues":[{)" + id +
              R"(,"title":"t","script":""}]}])",
@@ -90,34 +99,45 @@ TEST(LibraryStorage, UnreadableLibrariesFailAndStayByteForByte) {
         {R"([{"id":"0b5d2b7e-5c8a-4f55-9c0e-7d7a1a2b3c4d","title":"A","cues":[{)" + id +
              R"(,"title":"t","seconds":1,"script":""}]},{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"B","cues":[]}])",
          u"The library contains duplicate script identifiers."_s},
+        // Validation's own words, with the script's place, as the decoder names it.
         {R"([{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"D","cues":[]}])",
-         u"Use between 1 and 1,000 sections."_s},
-        {"\xff\xfe[\x00]\x00", u"The library is not valid JSON: "_s},
+         u"Script 1: use between 1 and 1,000 sections."_s},
+        {"[" + valid + R"(,{"id":"0B5D2B7E-5C8A-4F55-9C0E-7D7A1A2B3C4D","title":"D","cues":[{)" + id +
+             R"(,"title":" ","seconds":1,"script":""}]}])",
+         u"Script 2, section 1: enter a title."_s},
+        {std::nullopt,
+         u"\u201c%1\u201d is a folder, not the library file: move or rename the folder so that the "
+         u"library can be kept there."_s},
     };
     for (const auto& c : cases) {
         TestLibrary library;
-        library.writeBytes(c.bytes);
+        if (c.bytes)
+            library.writeBytes(*c.bytes);
+        else
+            ASSERT_TRUE(QDir().mkpath(library.path()));
+        const QString expected = c.bytes ? c.message : c.message.arg(library.path());
         LibraryStorage storage(library.path());
-        const QString message = messageOf(await(storage.load()));
-        EXPECT_TRUE(c.message.endsWith(u' ') ? message.startsWith(c.message) : message == c.message)
-            << c.bytes.constData() << " -> " << message.toStdString();
-        EXPECT_EQ(library.readBytes(), c.bytes);
-        EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
+        EXPECT_EQ(messageOf(await(storage.load())).toStdString(), expected.toStdString())
+            << c.bytes.value_or("(a folder)").constData();
+        if (c.bytes) {
+            EXPECT_EQ(library.readBytes(), *c.bytes);
+            EXPECT_EQ(library.files(), QStringList{u"scripts.json"_s});
+        } else {
+            // Recovery cannot set a folder aside: it says what to do instead, every time.
+            EXPECT_EQ(messageOf(await(storage.recover())), expected);
+            EXPECT_TRUE(QFileInfo(library.path()).isDir());
+            EXPECT_EQ(library.files(), QStringList{});
+        }
     }
 }
 
 TEST(LibraryStorage, SomethingOtherThanAFileIsNotRead) {
-    TestLibrary library;
-    QDir().mkpath(library.path()); // a folder where the library should be
-    LibraryStorage storage(library.path());
-    EXPECT_EQ(messageOf(await(storage.load())),
-              u"Could not read \u201c"_s + library.path() + u"\u201d: it is not a regular file."_s);
-
     TestLibrary fifo;
     QDir().mkpath(QFileInfo(fifo.path()).absolutePath());
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo.path()).constData(), 0600), 0);
     LibraryStorage fifoStorage(fifo.path()); // opening a FIFO would block the worker forever
-    EXPECT_TRUE(messageOf(await(fifoStorage.load())).endsWith(u"it is not a regular file."_s));
+    EXPECT_EQ(messageOf(await(fifoStorage.load())),
+              u"Could not read \u201c"_s + fifo.path() + u"\u201d: it is not a regular file."_s);
 }
 
 TEST(LibraryStorage, AnErrorWhileLookingIsNoFirstRun) {
@@ -140,7 +160,7 @@ TEST(LibraryStorage, InvalidScriptWritesNothingAndCreatesNoFolder) {
     Recording invalid = makeRecording(2);
     invalid.cues[1].seconds = 0;
     EXPECT_EQ(messageOf(await(storage.write({makeRecording(1), invalid, makeRecording(1)}))),
-              u"Section 2: use 1\u20133,600 seconds."_s);
+              u"Script 2, section 2: use 1\u20133,600 seconds."_s);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(library.path()).absolutePath()));
 }
 
@@ -295,62 +315,6 @@ TEST(LibraryStorage, RecoverWithoutALibraryFileChangesNothing) {
     EXPECT_EQ(library.files(), QStringList{});
 }
 
-TEST(LibraryStorage, LoadRemovesOnlyTemporariesOfTheLibraryWhileHoldingTheLock) {
-    enum Kind { File, Folder, Link };
-    const struct {
-        QString name;
-        Kind kind;
-        bool stale;
-    } entries[] = {
-        {u"scripts.json.AbCdEf"_s, File, true},
-        {u"scripts.json.zzzzzz"_s, File, true},
-        {u"scripts.json.AbCdE"_s, File, false},   // too short
-        {u"scripts.json.AbCdEfG"_s, File, false}, // too long
-        {u"scripts.json.AbC1Ef"_s, File, false},  // not all letters
-        {u"scripts.json.AbCdEf.json"_s, File, false},
-        {u"scripts.jsonxAbCdEf"_s, File, false},
-        {u"takes.jsonl.AbCdEf"_s, File, false},
-        {u"Scripts.json.AbCdEf"_s, File, false},
-        {u"scripts.json.QwErTy"_s, Folder, false},
-        {u"scripts.json.LnKlNk"_s, Link, false},
-        {u"scripts-unreadable-3F2504E0-4F89-11D3-9A0C-0305E82C3301.json"_s, File, false},
-        {u".scripts.json.lock"_s, File, false},
-        {u"scripts.json"_s, File, false},
-    };
-    for (const bool lockHeld : {false, true}) {
-        TestLibrary library;
-        library.writeBytes(RecordingJson::encodeList({makeRecording(1)}));
-        const QDir folder = QFileInfo(library.path()).absoluteDir();
-        for (const auto& entry : entries) {
-            const QString path = folder.filePath(entry.name);
-            if (entry.kind == Folder) {
-                ASSERT_TRUE(folder.mkdir(entry.name));
-            } else if (entry.kind == Link) {
-                ASSERT_TRUE(QFile::link(library.folder(), path));
-            } else if (!QFileInfo::exists(path)) {
-                ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
-            }
-        }
-        // One made the way the atomic write makes its own, so that a change in Qt's naming shows here.
-        QTemporaryFile written(library.path());
-        written.setAutoRemove(false);
-        ASSERT_TRUE(written.open());
-        const QString writtenPath = written.fileName();
-        written.close();
-        ASSERT_TRUE(QFileInfo::exists(writtenPath));
-
-        LibraryStorage storage(library.path());
-        storage.setLockHeld(lockHeld);
-        EXPECT_EQ(messageOf(await(storage.load())), QString());
-        for (const auto& entry : entries)
-            EXPECT_EQ(QFileInfo::exists(folder.filePath(entry.name)) ||
-                          QFileInfo(folder.filePath(entry.name)).isSymLink(),
-                      !(lockHeld && entry.stale))
-                << entry.name.toStdString() << (lockHeld ? " with the lock" : " without the lock");
-        EXPECT_EQ(QFileInfo::exists(writtenPath), !lockHeld) << writtenPath.toStdString();
-    }
-}
-
 TEST(LibraryStorage, RefusesALibraryOverTheSizeLimitWithoutReadingIt) {
     constexpr qint64 limit = qint64(256) * 1024 * 1024;
     for (const qint64 size : {limit, limit + 1}) {
@@ -361,7 +325,8 @@ TEST(LibraryStorage, RefusesALibraryOverTheSizeLimitWithoutReadingIt) {
         LibraryStorage storage(library.path());
         const QString message = messageOf(await(storage.load()));
         if (size == limit) {
-            EXPECT_EQ(message, u"The library is not valid JSON: unexpected character at byte 0."_s);
+            EXPECT_EQ(message,
+                      u"The library is not valid JSON: unexpected character at line 1, column 1 (byte 0)."_s);
         } else {
             EXPECT_EQ(message,
                       u"The library file \u201c"_s + library.path() +

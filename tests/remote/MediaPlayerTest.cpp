@@ -133,6 +133,18 @@ TEST(MediaPlayer, MetadataDescribesTheCurrentSection) {
     EXPECT_NE(p.client->metadata().value(u"mpris:trackid"_s).value<QDBusObjectPath>().path(), section2);
 }
 
+TEST(MediaPlayer, MetadataShowsTitlesOnOneLine) {
+    PlayerFixture p;
+    if (!p.start())
+        GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    Recording script = makeRecording(1, 10, u"Demo\ntake 2"_s);
+    script.cues[0].title = u"Intro\r\nand\u2028welcome\n"_s;
+    ASSERT_TRUE(await(p.f->store->upsert(script)).has_value());
+    const QVariantMap metadata = p.client->metadata();
+    EXPECT_EQ(metadata.value(u"xesam:title"_s).toString(), u"Intro and welcome "_s);
+    EXPECT_EQ(metadata.value(u"xesam:album"_s).toString(), u"Demo take 2"_s);
+}
+
 TEST(MediaPlayer, AnnouncesWhatChangedOnceAndNothingWhileASectionCounts) {
     PlayerFixture p;
     if (!p.start())

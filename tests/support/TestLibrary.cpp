@@ -12,21 +12,27 @@ TestLibrary::TestLibrary() {
 }
 
 void TestLibrary::writeBytes(const QByteArray& bytes) const {
-    QDir().mkpath(QFileInfo(path()).absolutePath());
-    QFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("could not write the test library");
+    writeTestFile(path(), bytes);
 }
 
 QByteArray TestLibrary::readBytes() const {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return readTestFile(path());
 }
 
 QStringList TestLibrary::files() const {
     return QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+void writeTestFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("could not write %s", qPrintable(path));
+}
+
+QByteArray readTestFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 Recording makeRecording(int sections, qint64 seconds, const QString& title) {

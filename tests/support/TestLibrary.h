@@ -23,6 +23,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Writes `bytes` as the file at `path`, making its folder first; stops the test program when it cannot.
+void writeTestFile(const QString& path, const QByteArray& bytes);
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray readTestFile(const QString& path);
+
 // A valid script with `sections` sections of `seconds` each.
 Recording makeRecording(int sections = 3, qint64 seconds = 10, const QString& title = QStringLiteral("Demo"));
 
