@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QJsonObject>
 #include <QLockFile>
@@ -48,17 +49,20 @@ public:
     // True while this process holds the lock beside the library.
     bool holdsLock() const { return m_lock != nullptr; }
 
-    // Answers requests whose "command" is `command`; an empty answer sends nothing back.
-    using Handler = std::function<QJsonObject(const QJsonObject& request)>;
+    // Answers requests whose "command" is `command`, once the future finishes; an empty answer sends
+    // nothing back.
+    using Handler = std::function<QFuture<QJsonObject>(const QJsonObject& request)>;
     void setHandler(const QString& command, Handler handler);
     // Sends `request` to the running instance and waits for its answer when `awaitAnswer`. Absent when no
     // instance listens; an empty object when it gave no answer.
     std::optional<QJsonObject> ask(const QJsonObject& request, bool awaitAnswer = true) const;
 
-    // The longest request line a listener reads, and how long it waits for it. It has room for a path as
-    // long as the system takes (4096 bytes) even when every byte needs a six-character JSON escape.
+    // The longest request line a listener reads. It has room for a path as long as the system takes
+    // (4096 bytes) even when every byte needs a six-character JSON escape.
     static constexpr qsizetype maxRequestSize = 32768;
+    // How long a listener waits for a request line and its answer, and a client for that answer.
     static constexpr std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
+    void setRequestDeadline(std::chrono::milliseconds deadline);
 
 Q_SIGNALS:
     // Another start asked this one to bring its window to the front.
@@ -83,4 +87,5 @@ private:
         m_localLock; // in the runtime folder, while another machine holds m_lock's file
     QLocalServer* m_server = nullptr;
     QHash<QString, Handler> m_handlers;
+    std::chrono::milliseconds m_requestDeadline = requestDeadline;
 };

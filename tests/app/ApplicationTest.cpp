@@ -1,12 +1,12 @@
 #include "tests/app/AppFixture.h"
 
-#include "app/ReadingSettings.h"
-#include "app/ScriptCommands.h"
-#include "app/SettingsWindow.h"
 #include "core/TakeJson.h"
 #include "library/TakeLog.h"
 #include "platform/WindowAppearance.h"
 #include "tests/support/FakeClock.h"
+#include "ui/settings/ReadingSettings.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/window/WindowMenus.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 #include "tests/app/AppFixture.h"
 #include "ui/editor/Editor.h"
+#include "ui/window/WindowActions.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ void closeWhatOpened(const AppFixture& f) {
         editor->reject();
     if (QMessageBox* box = f.app->messageBoxes().current())
         box->accept();
-    if (!QTest::qWaitFor([&] { return !f.window().presentations().modalOpen(); }))
+    if (!QTest::qWaitFor([&] { return !f.window().presentations().busy(); }))
         ADD_FAILURE() << "the presentation did not close";
 }
 
@@ -182,7 +183,7 @@ TEST(CommandLine, ALaterStartHandsItsFileToTheRunningWindow) {
     EXPECT_EQ(f.library.readBytes(), "[]");
 
     // With a sheet open the file is refused, but the window comes forward to say so.
-    f.window().showFormatHelp();
+    f.window().actions().action(WindowCommands::Command::FormatHelp)->trigger();
     f.window().setWindowState(Qt::WindowMinimized);
     ASSERT_EQ(SingleInstance(f.library.path(), runtime.path()).start(files.valid),
               SingleInstance::Role::Secondary);

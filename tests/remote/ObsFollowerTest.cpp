@@ -23,14 +23,13 @@ struct Followed : RemoteFixture {
     ObsLink link;
     TakeRecorder takes{*store, clock.function()};
     ObsFollower::Options options;
-    ObsFollower follower{link, *store, takes, [this] { return window->scriptActions(); },
-                         [this] { return options; }};
+    ObsFollower follower{link, *store, takes, window->actions(), [this] { return options; }};
     QSignalSpy notices{&follower, &ObsFollower::notice};
     QList<Take> ended;
 
     explicit Followed(bool alreadyRecording = false) {
         obs.recording = alreadyRecording;
-        window->setStartGate([this] { return follower.interceptStart(); });
+        window->actions().setStartGate([this] { return follower.interceptStart(); });
         QObject::connect(&takes, &TakeRecorder::takeEnded, [this](const Take& take) { ended.append(take); });
         link.open({u"127.0.0.1"_s, obs.port(), FakeObs::examplePassword});
         if (!QTest::qWaitFor([&] { return link.connected() && link.recording() == alreadyRecording; }, 5000))
@@ -43,6 +42,8 @@ struct Followed : RemoteFixture {
         if (!seen.wait(5000))
             qFatal("event not seen");
     }
+    // Playback ▸ Start, or Pause.
+    void play() const { window->actions().action(WindowCommands::Command::StartPause)->trigger(); }
     QAbstractButton* startPause() const {
         for (auto* button : window->findChildren<QAbstractButton*>())
             if (button->text() == store->actionLabel() && button->isVisible())
@@ -107,7 +108,7 @@ TEST(ObsFollower, StartsOBSFirstWhenAsked) {
         const char* name;
         std::function<void(Followed&)> start;
     } starts[] = {
-        {"menu", [](Followed& f) { f.window->scriptActions().play(); }},
+        {"menu", [](Followed& f) { f.play(); }},
         {"button", [](Followed& f) { f.startPause()->click(); }},
     };
     for (const auto& s : starts) {
@@ -130,13 +131,13 @@ TEST(ObsFollower, ARefusedStartSaysWhyAndStartsNothing) {
     Followed f;
     f.options.startWithRecording = true;
     f.obs.refuseStart = u"Not enough free disk space."_s;
-    f.window->scriptActions().play();
+    f.play();
     ASSERT_TRUE(f.notices.wait(5000));
     EXPECT_EQ(f.notices[0][0].toString(), u"OBS did not start recording: Not enough free disk space."_s);
     EXPECT_FALSE(f.store->running());
 
     f.link.close();
-    f.window->scriptActions().play();
+    f.play();
     ASSERT_EQ(f.notices.size(), 2);
     EXPECT_EQ(f.notices[1][0].toString(), u"OBS is not connected, so nothing was started."_s);
     EXPECT_FALSE(f.store->running());
@@ -188,7 +189,7 @@ TEST(ObsFollower, ChaptersATakeThatEndedBeforeTheRecordingStopped) {
     Followed f(true);
     f.options.saveChapters = true;
     QTemporaryDir videos;
-    f.window->scriptActions().play(); // OBS already records: no StartRecord, the countdown starts
+    f.play(); // OBS already records: no StartRecord, the countdown starts
     EXPECT_TRUE(f.store->running());
     f.advance(10);
     f.advance(10);

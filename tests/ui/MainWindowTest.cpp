@@ -1,5 +1,6 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/sheets/FormatHelp.h"
+#include "ui/window/WindowActions.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using Command = WindowCommands::Command;
 
 TEST(MainWindow, ErrorAlertShowsTheStoresSentenceAndOkClearsIt) {
     WindowFixture f("{ not json");
@@ -57,54 +59,52 @@ TEST(MainWindow, AFailureWhileTheAlertIsUpIsShownNextNotLost) {
     EXPECT_EQ(f.messageBoxes.current(), nullptr);
 }
 
-TEST(MainWindow, PublishesAFreshRecordWheneverItsInputsChange) {
+TEST(MainWindow, ActionsFollowTheStoreAndReadItWhenTheyRun) {
     WindowFixture f("[]");
-    QSignalSpy published(f.window.get(), &MainWindow::scriptActionsChanged);
+    WindowActions& actions = f.window->actions();
+    const auto enabled = [&](Command command) { return actions.action(command)->isEnabled(); };
     f.window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
-    EXPECT_GT(published.count(), 0);
-    const ScriptActions empty = f.window->scriptActions();
-    EXPECT_TRUE(empty.canEdit);
-    EXPECT_FALSE(empty.hasScript);
-    EXPECT_EQ(empty.actionLabel, u"Start"_s);
+    EXPECT_TRUE(enabled(Command::NewScript));
+    EXPECT_FALSE(enabled(Command::EditScript));
+    EXPECT_EQ(actions.action(Command::StartPause)->text(), u"Start"_s);
 
-    published.clear();
     awaitVoid(QFuture<void>(f.store->upsert(makeRecording(2))));
-    EXPECT_GT(published.count(), 0);
-    ScriptActions record = f.window->scriptActions();
-    EXPECT_TRUE(record.hasScript && record.canNext && !record.canPrevious);
-    // Actions read the Store when they run: two copies of one record both move on.
-    record.next();
-    EXPECT_FALSE(record.canPrevious); // the copy keeps its flags
-    record.previous();
-    record.next();
+    EXPECT_TRUE(enabled(Command::EditScript) && enabled(Command::NextSection));
+    EXPECT_FALSE(enabled(Command::PreviousSection));
+    // Each trigger reads the index as it is then.
+    actions.action(Command::NextSection)->trigger();
     EXPECT_EQ(f.store->index(), 1);
-    EXPECT_FALSE(f.window->scriptActions().canNext);
+    EXPECT_TRUE(enabled(Command::PreviousSection));
+    EXPECT_FALSE(enabled(Command::NextSection));
+    actions.action(Command::NextSection)->trigger(); // disabled: nothing
+    EXPECT_EQ(f.store->index(), 1);
 }
 
 TEST(MainWindow, HelpPausesAndOpensTheFormatSheetAsTheOnePresentation) {
     WindowFixture f("[]");
     f.showWithScript();
     f.store->toggle();
-    f.window->scriptActions().help();
+    QAction* help = f.window->actions().action(Command::FormatHelp);
+    help->trigger();
     EXPECT_FALSE(f.store->running());
     EXPECT_TRUE(f.window->presentations().showingFormat);
     auto* sheet = f.window->findChild<FormatHelp*>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet->testAttribute(Qt::WA_WindowPropagation)); // it shows the window's scheme
-    EXPECT_FALSE(f.window->scriptActions().canEdit);
-    f.window->scriptActions().help(); // never a second sheet
+    EXPECT_FALSE(help->isEnabled());
+    help->trigger(); // never a second sheet
     EXPECT_EQ(f.window->findChildren<FormatHelp*>().size(), 1);
     sheet->reject();
     EXPECT_FALSE(f.window->presentations().showingFormat);
-    EXPECT_TRUE(f.window->scriptActions().hasScript);
+    EXPECT_TRUE(f.window->actions().action(Command::EditScript)->isEnabled());
 }
 
 TEST(MainWindow, ReturnInTheDeleteConfirmationKeepsTheScript) {
     WindowFixture f("[]");
     f.showWithScript();
-    f.window->scriptActions().deleteScript();
+    f.window->actions().action(Command::DeleteScript)->trigger();
     QMessageBox* box = f.messageBoxes.current();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
