@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -140,4 +141,60 @@ TEST(MainWindow, TheLibraryPaneFollowsTheWindowAndOpensItsPresentations) {
     button(u"Script format && prompt"_s)->click();
     EXPECT_TRUE(f.window->presentations().showingFormat);
     EXPECT_FALSE(button(u"Script format && prompt"_s)->isEnabled());
+}
+
+// A version of the library that could not be read shows the alert; once the good version is read again,
+// the alert no longer holds and goes by itself.
+TEST(MainWindow, AnAlertAboutAnUnreadableVersionGoesOnceTheGoodOneIsRead) {
+    WindowFixture f("[]");
+    f.showWithScript();
+    const QByteArray good = f.library.readBytes();
+    f.library.writeBytes("{ not json");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.messageBoxes.current() != nullptr; }, 10000));
+    ASSERT_TRUE(f.store->needsRecovery());
+    f.library.writeBytes(good);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.store->needsRecovery(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.messageBoxes.current() == nullptr; }));
+    EXPECT_FALSE(f.store->error().has_value());
+    EXPECT_EQ(f.store->recordings().size(), 1);
+}
+
+// Files handed over in a burst that the window cannot open now are refused in one alert, not one each.
+TEST(MainWindow, ABurstOfRefusedFilesGivesOneAlert) {
+    const struct {
+        const char* name;
+        bool loading; // named while the library loads: the first opens, the rest wait behind it
+    } cases[] = {{"a sheet open", false}, {"while loading", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowFixture f("[]");
+        QTemporaryDir folder;
+        const auto file = [&](int i) {
+            const QString path = folder.filePath(u"script %1.md"_s.arg(i));
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly) ||
+                !out.write("| Section | Time | Script |\n| --- | --- | --- |\n| A | 0:00–0:10 | a |\n"))
+                ADD_FAILURE() << "could not write " << path.toStdString();
+            return path;
+        };
+        if (!c.loading) {
+            f.showWithScript();
+            f.window->actions().action(Command::FormatHelp)->trigger();
+        }
+        for (int i = 0; i < 20; ++i)
+            f.window->flows().openFile(file(i));
+        if (c.loading) {
+            f.window->show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->editor() != nullptr; }, 10000));
+        }
+        int alerts = 0;
+        while (QMessageBox* box = f.messageBoxes.current()) {
+            EXPECT_EQ(box->informativeText(), u"Close the open sheet first, then open the file again."_s);
+            box->reject(); // the next one, if any, shows at once
+            ++alerts;
+            if (alerts > 20)
+                break;
+        }
+        EXPECT_EQ(alerts, 1);
+    }
 }
