@@ -91,9 +91,10 @@ void PacewellApp::show() {
 
 void PacewellApp::showSettings() {
     // Built when first asked for, so that it costs the start nothing.
-    if (!m_settingsWindow)
+    if (!m_settingsWindow) {
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_store, *m_preferences, *m_colorScheme);
-    m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
+        m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
+    }
     m_settingsWindow->present();
 }
 
