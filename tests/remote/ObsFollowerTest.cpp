@@ -2,6 +2,8 @@
 #include "core/Chapters.h"
 #include "library/TakeRecorder.h"
 #include "remote/ObsLink.h"
+#include "remote/RemoteClient.h"
+#include "tests/remote/BusClient.h"
 #include "tests/remote/FakeObs.h"
 #include "tests/remote/RemoteFixture.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,7 +30,9 @@ struct Followed : RemoteFixture {
     QSignalSpy notices{&follower, &ObsFollower::notice};
     QList<Take> ended;
 
-    explicit Followed(bool alreadyRecording = false) {
+    explicit Followed(bool alreadyRecording = false,
+                      const QDBusConnection& bus = QDBusConnection(QStringLiteral("no bus")))
+        : RemoteFixture(bus) {
         obs.recording = alreadyRecording;
         window->actions().setStartGate([this] { return follower.interceptStart(); });
         QObject::connect(&takes, &TakeRecorder::takeEnded, [this](const Take& take) { ended.append(take); });
@@ -127,6 +132,20 @@ TEST(ObsFollower, StartsOBSFirstWhenAsked) {
     }
 }
 
+// A second Start while OBS has not answered the first asks nothing more of OBS.
+TEST(ObsFollower, AStartThatWaitsForOBSIsAskedOnce) {
+    Followed f;
+    f.options.startWithRecording = true;
+    f.play();
+    f.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.store->running(); }, 5000));
+    EXPECT_EQ(std::ranges::count_if(f.obs.requests,
+                                    [](const QJsonObject& r) {
+                                        return r.value(u"requestType").toString() == u"StartRecord"_s;
+                                    }),
+              1);
+}
+
 TEST(ObsFollower, ARefusedStartSaysWhyAndStartsNothing) {
     Followed f;
     f.options.startWithRecording = true;
@@ -141,6 +160,54 @@ TEST(ObsFollower, ARefusedStartSaysWhyAndStartsNothing) {
     ASSERT_EQ(f.notices.size(), 2);
     EXPECT_EQ(f.notices[1][0].toString(), u"OBS is not connected, so nothing was started."_s);
     EXPECT_FALSE(f.store->running());
+}
+
+// A start from outside the window that OBS must begin answers only once OBS has: the command line and the
+// media player report a refusal in the window's sentence, and nothing that did nothing reports success.
+TEST(ObsFollower, AStartFromOutsideReportsWhatOBSSaid) {
+    PrivateBus bus;
+    if (!bus.running())
+        GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    const struct {
+        const char* name;
+        std::function<void(Followed&)> prepare;
+        QString refusal; // empty: OBS records and the countdown starts
+    } cases[] = {
+        {"not connected", [](Followed& f) { f.link.close(); },
+         u"OBS is not connected, so nothing was started."_s},
+        {"refused", [](Followed& f) { f.obs.refuseStart = u"Not enough free disk space."_s; },
+         u"OBS did not start recording: Not enough free disk space."_s},
+        {"accepted", [](Followed&) {}, {}},
+    };
+    int connections = 0;
+    for (const auto& c : cases) {
+        for (const QString& route : {u"--toggle"_s, u"Play"_s, u"PlayPause"_s}) {
+            SCOPED_TRACE(std::string(c.name) + " " + route.toStdString());
+            Followed f(false, bus.connect(u"pacewell%1"_s.arg(++connections)));
+            BusClient client(bus.connect(u"client%1"_s.arg(connections)));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return client.property(u"PlaybackStatus"_s).isValid(); }, 5000));
+            f.channel->start();
+            f.channel->listen();
+            f.options.startWithRecording = true;
+            c.prepare(f);
+            QString refusal;
+            if (route.startsWith(u"--"_s)) {
+                const QString path = f.library.path(), folder = f.runtime.path();
+                const RemoteClient::Outcome outcome = await(QtConcurrent::run([=] {
+                    return RemoteClient::send(SingleInstance(path, folder), {RemoteCommand::Kind::Toggle});
+                }));
+                EXPECT_EQ(outcome.exitStatus, c.refusal.isEmpty() ? 0 : 2);
+                refusal = outcome.error;
+            } else {
+                const QDBusMessage reply = client.call(BusClient::player, route);
+                if (reply.type() == QDBusMessage::ErrorMessage)
+                    refusal = reply.errorMessage();
+            }
+            EXPECT_EQ(refusal, c.refusal);
+            EXPECT_EQ(f.store->running(), c.refusal.isEmpty());
+        }
+    }
 }
 
 // The chapters land beside the video under its name, never over a file already there, and hold the
