@@ -41,11 +41,6 @@ const QList<Command> library = {Command::NewScript,  Command::ImportMarkdown, Co
                                 Command::EditScript, Command::DeleteScript,   Command::ExportChapters,
                                 Command::FormatHelp};
 
-QList<Command> operator+(QList<Command> a, const QList<Command>& b) {
-    a.append(b);
-    return a;
-}
-
 const QList<Row> rows = {
     {"at rest", State::Rest,
      library + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
@@ -247,10 +242,12 @@ TEST(CommandRoutes, EveryRouteAgreesWithTheMenuItemInEveryState) {
             SCOPED_TRACE(int(command));
             const bool enabled = row.enabled.contains(command);
             EXPECT_EQ(r.f.window().actions().action(command)->isEnabled(), enabled);
-            if (command != Command::FormatHelp)
+            if (command != Command::FormatHelp) {
                 EXPECT_EQ(r.menuItem(command), enabled);
-            if (const std::optional<bool> button = r.paneButton(command))
+            }
+            if (const std::optional<bool> button = r.paneButton(command)) {
                 EXPECT_EQ(*button, enabled);
+            }
         }
         // The help items have no condition; what they trigger does.
         EXPECT_TRUE(r.f.app->menus()->item(u"Pacewell Help"_s)->isEnabled());
@@ -262,16 +259,19 @@ TEST(CommandRoutes, EveryRouteAgreesWithTheMenuItemInEveryState) {
             const bool enabled = row.enabled.contains(route.command);
             const QString before = r.playback();
             EXPECT_EQ(r.mediaPlayerRefuses(route.method), !enabled);
-            if (!enabled)
+            if (!enabled) {
                 EXPECT_EQ(r.playback(), before);
+            }
             r.enter();
             EXPECT_EQ(r.commandLineRefuses(route.option), !enabled);
-            if (!enabled)
+            if (!enabled) {
                 EXPECT_EQ(r.playback(), before);
+            }
             r.enter();
         }
         // Only a cued script has anything for a recording to start.
-        if (r.f.store().cued())
+        if (r.f.store().cued()) {
             EXPECT_EQ(r.obsStartRefused(), !row.enabled.contains(Command::StartPause));
+        }
     }
 }
