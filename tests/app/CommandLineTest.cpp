@@ -147,14 +147,20 @@ TEST(CommandLine, AFileNamedBesideAnUnreadableLibraryIsRefusedInOneSentence) {
     AppFixture f("{ not a library", {}, files.valid);
     f.app->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.store().needsRecovery(); }, 10000));
-    // The library's own failure may come first; the file's refusal follows it.
+    // The library's own failure may come first; the file's refusal follows it, and nothing after it.
+    const QString refusal = u"Recover the unreadable library first, then open the file again."_s;
     QStringList alerts;
-    while (QTest::qWaitFor([&] { return f.app->messageBoxes().current() != nullptr; }, 2000)) {
-        alerts << f.app->messageBoxes().current()->informativeText();
-        f.app->messageBoxes().current()->accept();
-    }
-    EXPECT_TRUE(alerts.contains(u"Recover the unreadable library first, then open the file again."_s))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (QMessageBox* box = f.app->messageBoxes().current()) {
+                alerts << box->informativeText();
+                box->accept();
+            }
+            return alerts.contains(refusal);
+        },
+        10000))
         << alerts.join(u" | "_s).toStdString();
+    EXPECT_EQ(f.app->messageBoxes().current(), nullptr);
     EXPECT_EQ(f.window().editor(), nullptr);
     EXPECT_EQ(f.library.readBytes(), "{ not a library");
 }
