@@ -1,8 +1,5 @@
 #include "app/PacewellApp.h"
 
-#include "app/ObsSettings.h"
-#include "app/ScriptCommands.h"
-#include "app/SettingsWindow.h"
 #include "library/LibraryStorage.h"
 #include "library/MonotonicClock.h"
 #include "library/Store.h"
@@ -20,8 +17,12 @@
 #include "remote/ObsConnection.h"
 #include "remote/ObsFollower.h"
 #include "remote/ObsLink.h"
+#include "ui/settings/ObsSettings.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowActions.h"
+#include "ui/window/WindowMenus.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,17 +42,19 @@ PacewellApp::PacewellApp(Options options)
       m_takes(std::make_unique<Takes>(
           *m_store, options.now ? options.now : &MonotonicClock::now,
           TakeLog::pathBeside(options.libraryPath.value_or(LibraryStorage::defaultPath())))),
+      m_secrets(options.secrets ? std::move(options.secrets) : std::make_unique<KeychainSecretStore>()),
+      m_obsLink(std::make_unique<ObsLink>()),
+      m_obsConnection(std::make_unique<ObsConnection>(*m_preferences, *m_secrets, *m_obsLink)),
       m_mainWindow(std::make_unique<MainWindow>(
           *m_store,
           MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo, *m_fileDialogs,
                                *m_messageBoxes, *m_takes},
           QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())),
-      m_secrets(options.secrets ? std::move(options.secrets) : std::make_unique<KeychainSecretStore>()),
       m_file(std::move(options.file)) {
-    m_commands = new ScriptCommands(
-        m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
-    m_commands->follow(m_mainWindow.get());
-    linkObs();
+    m_menus = new WindowMenus(
+        m_mainWindow->menuBar(), m_mainWindow->actions(), *m_undo, *m_messageBoxes,
+        [this] { showSettings(); }, m_mainWindow.get());
+    followObs();
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
     // A take in progress is written down as it stands; the take file's worker finishes before it goes.
     connect(qApp, &QCoreApplication::aboutToQuit, m_takes.get(), &Takes::endTake);
@@ -63,16 +66,14 @@ PacewellApp::PacewellApp(Options options)
 
 PacewellApp::~PacewellApp() = default;
 
-void PacewellApp::linkObs() {
-    m_obsLink = std::make_unique<ObsLink>();
-    m_obsConnection = std::make_unique<ObsConnection>(*m_preferences, *m_secrets, *m_obsLink);
+void PacewellApp::followObs() {
     m_obsFollower = std::make_unique<ObsFollower>(
-        *m_obsLink, *m_store, m_takes->recorder(),
-        [window = m_mainWindow.get()] { return window->scriptActions(); },
+        *m_obsLink, *m_store, m_takes->recorder(), m_mainWindow->actions(),
         [preferences = m_preferences.get()] {
             return ObsFollower::Options{preferences->obsStartRecording(), preferences->obsSaveChapters()};
         });
-    m_mainWindow->setStartGate([follower = m_obsFollower.get()] { return follower->interceptStart(); });
+    m_mainWindow->actions().setStartGate(
+        [follower = m_obsFollower.get()] { return follower->interceptStart(); });
     connect(m_obsLink.get(), &ObsLink::statusChanged, this, [this] { showObsLine(m_obsLink->statusText()); });
     connect(m_obsFollower.get(), &ObsFollower::notice, this, &PacewellApp::showObsLine);
 }
@@ -85,14 +86,15 @@ void PacewellApp::showObsLine(const QString& line) {
 void PacewellApp::show() {
     m_mainWindow->show();
     if (m_file)
-        m_mainWindow->openFile(*std::exchange(m_file, std::nullopt));
+        m_mainWindow->flows().openFile(*std::exchange(m_file, std::nullopt));
 }
 
 void PacewellApp::showSettings() {
     // Built when first asked for, so that it costs the start nothing.
-    if (!m_settingsWindow)
+    if (!m_settingsWindow) {
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_store, *m_preferences, *m_colorScheme);
-    m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
+        m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
+    }
     m_settingsWindow->present();
 }
 
@@ -106,7 +108,7 @@ void PacewellApp::bringToFront() {
 
 void PacewellApp::openFile(const QString& path) {
     bringToFront();
-    m_mainWindow->openFile(path);
+    m_mainWindow->flows().openFile(path);
 }
 
 void PacewellApp::listenTo(const SingleInstance& instance) {

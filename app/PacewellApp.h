@@ -17,13 +17,13 @@ class MessageBoxes;
 class ObsConnection;
 class ObsFollower;
 class ObsLink;
-class ScriptCommands;
 class SettingsWindow;
 class SingleInstance;
 class Store;
 class SystemColorScheme;
 class Takes;
 class UndoStack;
+class WindowMenus;
 
 // The application: the one Store for the process, the desktop services, the main window with its menus,
 // and the settings window. Everything here lives as long as the process.
@@ -65,11 +65,11 @@ public:
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     // Null until settings were first shown.
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
-    ScriptCommands* commands() const { return m_commands; }
+    WindowMenus* menus() const { return m_menus; }
     ObsConnection& obsConnection() const { return *m_obsConnection; }
 
 private:
-    void linkObs();
+    void followObs();
     void showObsLine(const QString& line);
 
     std::unique_ptr<DesktopPortal> m_portal;
@@ -81,13 +81,15 @@ private:
     std::unique_ptr<MessageBoxes> m_messageBoxes;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<Takes> m_takes;
-    // Windows last: they go before the services and the Store they use.
-    std::unique_ptr<MainWindow> m_mainWindow;
-    std::unique_ptr<SettingsWindow> m_settingsWindow;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<ObsLink> m_obsLink;
     std::unique_ptr<ObsConnection> m_obsConnection;
+    // The windows go before everything above, which they use; the settings window's OBS section holds
+    // the connection.
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
+    // First to go: it acts through the main window's commands.
     std::unique_ptr<ObsFollower> m_obsFollower;
-    ScriptCommands* m_commands = nullptr; // owned by the main window
+    WindowMenus* m_menus = nullptr; // owned by the main window
     std::optional<QString> m_file;
 };

@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 #include "app/PacewellApp.h"
-#include "app/ScriptCommands.h"
 #include "app/Translations.h"
 #include "core/FileSystem.h"
 #include "library/LibraryStorage.h"
@@ -11,6 +10,7 @@
 #include "remote/RemoteClient.h"
 #include "remote/RemoteControl.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     PacewellApp pacewell(std::move(options));
     pacewell.listenTo(instance);
     RemoteControl remote(
-        *pacewell.mainWindow(), instance,
-        {[&] { pacewell.bringToFront(); }, [&] { pacewell.commands()->quitAction()->trigger(); }});
+        pacewell.store(), pacewell.mainWindow()->actions(), instance,
+        {[&] { pacewell.bringToFront(); }, [&] { pacewell.menus()->quitAction()->trigger(); }});
     // Looking a themed icon up reads the icon theme's folders: not before the first frame.
     QObject::connect(pacewell.mainWindow(), &MainWindow::firstFrameShown, [] {
         QApplication::setWindowIcon(QIcon::fromTheme(BuildInfo::applicationId.toString()));

@@ -3,6 +3,7 @@
 // and the worst lateness in milliseconds. Runs on any Qt platform (offscreen by default).
 //
 // Usage: clock_lateness [SECONDS]   (the section's length and the number of changes; default 65)
+#include "bench/IdleCommands.h"
 #include "core/RecordingJson.h"
 #include "library/MonotonicClock.h"
 #include "library/Store.h"
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     Store store(path, true, [&lastReading] { return lastReading = MonotonicClock::now(); });
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     AccessibilitySettings contrast;
-    TimerPanel panel(store, *preferences, contrast, &MonotonicClock::now);
+    IdleCommands commands;
+    TimerPanel panel(store, *preferences, contrast, &MonotonicClock::now, commands);
     panel.resize(600, 820);
     panel.show();
     auto* clock = panel.findChild<ClockDisplay*>();
@@ -79,7 +81,6 @@ int main(int argc, char** argv) {
     QObject::connect(&store, &Store::loadingChanged, &app, [&] {
         if (store.loading())
             return;
-        panel.setPaneState({.hasScript = true, .modalOpen = false});
         store.toggle();
         deadline = lastReading + double(seconds);
     });

@@ -1,6 +1,7 @@
 // The library pane on the offscreen platform: choosing a 1,000-section script against choosing a 1-section
 // one (until the pane is laid out and painted), one wheel step through the 1,000-section list, and a text
 // size change on it. Read each against BM_Choose/1 of the same run.
+#include "bench/IdleCommands.h"
 #include "core/RecordingJson.h"
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
@@ -37,6 +38,7 @@ struct BenchPane {
     QTemporaryDir folder;
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     AccessibilitySettings accessibility;
+    IdleCommands commands;
     std::unique_ptr<Store> store;
     std::unique_ptr<LibraryPane> pane;
     Recording target;
@@ -53,7 +55,7 @@ struct BenchPane {
         const QFuture<void> loaded = store->load();
         waitFor([&] { return loaded.isFinished(); });
         accessibility.setReduceMotion(true);
-        pane = std::make_unique<LibraryPane>(*store, *preferences, accessibility);
+        pane = std::make_unique<LibraryPane>(*store, *preferences, accessibility, commands);
         pane->resize(560, 800);
         pane->show();
         waitFor([&] { return pane->windowHandle() && pane->windowHandle()->isExposed(); });

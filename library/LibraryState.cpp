@@ -1,15 +1,12 @@
 #include "library/LibraryState.h"
 
 #include "core/ScriptFormat.h"
+#include "library/ResumeOn.h"
 #include "library/Store.h"
 #include "library/UndoManager.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
-#include <QPromise>
 #include <algorithm>
-#include <memory>
-#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,26 +20,6 @@ std::optional<QUuid> firstId(const QList<Recording>& list) {
 
 QFuture<Result<void>> readyFailure(const Error& error) {
     return QtFuture::makeReadyFuture(Result<void>(std::unexpected(error)));
-}
-
-// Hands the worker's result to `apply` on `context`'s thread, always from its event loop (never inside the
-// call that asked for the work, even when the worker is already done), and finishes once `apply` has run.
-template <typename T, typename Apply>
-auto resumeOn(QObject* context, const QFuture<T>& work, Apply apply) {
-    using Applied = std::invoke_result_t<Apply, T>;
-    auto promise = std::make_shared<QPromise<Applied>>();
-    promise->start();
-    auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, promise, apply]() mutable {
-        watcher->deleteLater();
-        if constexpr (std::is_void_v<Applied>)
-            apply(watcher->result());
-        else
-            promise->addResult(apply(watcher->result()));
-        promise->finish();
-    });
-    watcher->setFuture(work);
-    return promise->future();
 }
 
 } // namespace
@@ -127,24 +104,28 @@ QFuture<void> LibraryState::deleteScript(UndoManager* undoManager) {
     if (position < 0)
         return QtFuture::makeReadyFuture();
     const Recording kept = m_recordings.at(position);
-    return commit({Change::Kind::Delete, kept})
-        .then(this, [this, kept, position, undoManager](Result<void> done) {
+    return QFuture<void>(
+        commit({Change::Kind::Delete, kept}, [this, kept, position, undoManager](const Result<void>& done) {
             if (done)
                 registerRestore(kept, position, undoManager);
             else if (!m_needsRecovery) // an unreadable file has said why already
                 setError(tr("Could not delete the script. %1").arg(done.error().message));
-        });
+        }));
 }
 
-QFuture<Result<void>> LibraryState::commit(Change change) {
-    if (!canEdit())
-        return readyFailure(Error{tr("Wait for the library to finish loading or saving. "
-                                     "Recover an unreadable library before editing.")});
+QFuture<Result<void>> LibraryState::commit(Change change, std::function<void(const Result<void>&)> done) {
+    if (!canEdit()) {
+        const Error refusal{tr("Wait for the library to finish loading or saving. "
+                               "Recover an unreadable library before editing.")};
+        if (done)
+            done(std::unexpected(refusal));
+        return readyFailure(refusal);
+    }
     setSaving(true);
     const bool deletes = change.kind == Change::Kind::Delete;
     const QUuid id = change.recording.id;
     return resumeOn(this, m_storage.apply(std::move(change)),
-                    [this, deletes, id](LibraryStorage::ApplyResult applied) -> Result<void> {
+                    [this, deletes, id, done](LibraryStorage::ApplyResult applied) -> Result<void> {
                         std::optional<Error> failure;
                         if (!applied && applied.error().unreadable) {
                             enterRecovery(applied.error().error);
@@ -160,10 +141,13 @@ QFuture<Result<void>> LibraryState::commit(Change change) {
                                                           "your change into it.")),
                                          &Store::noticeChanged);
                         m_watcher.follow();
+                        const Result<void> outcome =
+                            failure ? Result<void>(std::unexpected(*failure)) : Result<void>();
+                        // Before saving ends, so that what follows the write is in place once it has.
+                        if (done)
+                            done(outcome);
                         setSaving(false);
-                        if (failure)
-                            return std::unexpected(*failure);
-                        return {};
+                        return outcome;
                     });
 }
 
@@ -190,7 +174,7 @@ void LibraryState::registerRestore(const Recording& recording, qsizetype positio
 void LibraryState::restore(const Recording& recording, qsizetype position, UndoManager* undoManager) {
     if (positionOf(recording.id) >= 0)
         return;
-    commit({Change::Kind::Restore, recording, position}).then(this, [=, this](Result<void> done) {
+    commit({Change::Kind::Restore, recording, position}, [=, this](const Result<void>& done) {
         if (done)
             return;
         if (!m_needsRecovery)

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 class Store;
@@ -17,9 +18,10 @@ class UndoManager;
 
 // The library as the user sees it: the scripts, the selection, the load, save and recovery state, and
 // the editing operations. The file is written first; the list and the selection change only after the
-// write has succeeded. Each property's change is announced by the Store's signal for it, and every change
-// of the list or of the selection ends with the Store's reset(). A QObject so that the continuations and
-// undo actions it leaves behind end with it.
+// write has succeeded. Each property's change is announced by the Store's signal for it. Every change the
+// user makes to the list or the selection ends with the Store's reset(); a version written outside rewinds
+// playback only when the selected script changed. A QObject so that the continuations and undo actions it
+// leaves behind end with it.
 class LibraryState : public QObject {
     Q_OBJECT
 
@@ -46,8 +48,9 @@ public:
 private:
     using Change = LibraryStorage::Change;
     // The one write path after loading: makes `change` to the file, then shows the library as written
-    // with the change's script selected (the first script after a deletion).
-    QFuture<Result<void>> commit(Change change);
+    // with the change's script selected (the first script after a deletion). `done` learns the outcome
+    // before saving ends.
+    QFuture<Result<void>> commit(Change change, std::function<void(const Result<void>&)> done = {});
     void show(QList<Recording> list, std::optional<QUuid> selection);
     void registerRestore(const Recording& recording, qsizetype position, UndoManager* undoManager);
     // Reads a version written outside, now or once nothing is pending.

@@ -89,6 +89,10 @@ std::optional<double> PlaybackEngine::countdownWindow(const Recording* recording
     return window;
 }
 
+bool PlaybackEngine::cued(const Recording* recording) const {
+    return cue(recording) && (!m_state.started || m_state.finished);
+}
+
 bool PlaybackEngine::isCountdown(const Recording* recording) const {
     return countdownWindow(recording).has_value();
 }

@@ -37,6 +37,9 @@ public:
     // The state's name, leaving out the library's loading.
     QString stateLabel() const;
     QString actionLabel(const Recording* recording) const;
+    // A section of `recording` waits for a start that begins a new take: nothing has started yet, or the
+    // script is complete and the next start replays it.
+    bool cued(const Recording* recording) const;
     bool isCountdown(const Recording* recording) const;
     bool dotActive(const Recording* recording, int dot) const;
 

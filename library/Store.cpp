@@ -136,6 +136,10 @@ QString Store::actionLabel() const {
     return m_playback->actionLabel(recording());
 }
 
+bool Store::cued() const {
+    return m_playback->cued(recording());
+}
+
 bool Store::isCountdown() const {
     return m_playback->isCountdown(recording());
 }

@@ -88,6 +88,9 @@ public:
     double elapsed() const;
     QString stateLabel() const;
     QString actionLabel() const;
+    // A script is selected and the next start begins a new take: nothing has started yet, or the script
+    // is complete.
+    bool cued() const;
     bool isCountdown() const;
     bool dotActive(int dot) const;
 

@@ -28,7 +28,8 @@ void TakeRecorder::setRecordingPath(const QString& path) {
 }
 
 TakeRecorder::Seen TakeRecorder::current() const {
-    return {m_store.index(), m_store.running(), m_store.waiting(), m_store.finished(), m_store.started()};
+    return {m_store.index(),    m_store.running(), m_store.waiting(),
+            m_store.finished(), m_store.started(), m_store.cued()};
 }
 
 void TakeRecorder::observe() {
@@ -42,7 +43,7 @@ void TakeRecorder::observe() {
         }
     if (m_take)
         follow(was, m_seen, now);
-    else if (m_seen.running && !was.running && (!was.started || was.finished))
+    else if (m_seen.running && was.cued)
         begin(m_seen, now);
 }
 

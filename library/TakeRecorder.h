@@ -41,6 +41,7 @@ private:
         bool waiting = false;
         bool finished = false;
         bool started = false;
+        bool cued = false;
     };
 
     Seen current() const;

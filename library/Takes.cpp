@@ -1,5 +1,7 @@
 #include "library/Takes.h"
 
+#include "library/ResumeOn.h"
+
 #include <algorithm>
 
 namespace {
@@ -18,7 +20,7 @@ Takes::Takes(Store& store, std::function<double()> now, QString logPath, QObject
 }
 
 void Takes::load() {
-    m_log.load().then(this, [this](const Result<TakeHistory>& read) { loaded(read); });
+    resumeOn(this, m_log.load(), [this](const Result<TakeHistory>& read) { loaded(read); });
 }
 
 void Takes::loaded(const Result<TakeHistory>& read) {
@@ -49,7 +51,7 @@ std::optional<Take> Takes::lastOf(const QUuid& scriptId) const {
 void Takes::add(const Take& take) {
     m_history.append(take);
     trim(m_history);
-    m_log.append(take).then(this, [this](const Result<void>& written) {
+    resumeOn(this, m_log.append(take), [this](const Result<void>& written) {
         if (!written)
             Q_EMIT problem(written.error().message);
     });

@@ -7,17 +7,18 @@
 
 MessageBoxes::MessageBoxes(QObject* parent) : QObject(parent) {}
 
-void MessageBoxes::showError(QWidget* parent, const QString& title, const QString& message,
-                             std::function<void()> done) {
-    ask(parent, title, message, {{tr("OK"), QMessageBox::AcceptRole}}, 0, [done = std::move(done)](auto) {
-        if (done)
-            done();
-    });
+QMessageBox* MessageBoxes::showError(QWidget* parent, const QString& title, const QString& message,
+                                     std::function<void()> done) {
+    return ask(parent, title, message, {{tr("OK"), QMessageBox::AcceptRole}}, 0,
+               [done = std::move(done)](auto) {
+                   if (done)
+                       done();
+               });
 }
 
-void MessageBoxes::ask(QWidget* parent, const QString& title, const QString& message,
-                       const QList<Button>& buttons, int defaultButton,
-                       std::function<void(std::optional<int> chosen)> done) {
+QMessageBox* MessageBoxes::ask(QWidget* parent, const QString& title, const QString& message,
+                               const QList<Button>& buttons, int defaultButton,
+                               std::function<void(std::optional<int> chosen)> done) {
     Shown shown{title, message, {}, defaultButton};
     for (const Button& button : buttons)
         shown.buttons << button.text;
@@ -25,7 +26,7 @@ void MessageBoxes::ask(QWidget* parent, const QString& title, const QString& mes
     if (m_nextAnswer) {
         QTimer::singleShot(0, this, [done = std::move(done), answer = *m_nextAnswer] { done(answer); });
         m_nextAnswer.reset();
-        return;
+        return nullptr;
     }
     auto* box = new QMessageBox(parent);
     WindowAppearance::propagateTo(box);
@@ -47,6 +48,7 @@ void MessageBoxes::ask(QWidget* parent, const QString& title, const QString& mes
     });
     m_current = box;
     box->open();
+    return box;
 }
 
 void MessageBoxes::setNextAnswer(std::optional<int> chosen) {

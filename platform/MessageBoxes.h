@@ -28,14 +28,16 @@ public:
 
     explicit MessageBoxes(QObject* parent = nullptr);
 
-    // An error in one sentence under the title `title`, with "OK".
-    void showError(QWidget* parent, const QString& title, const QString& message,
-                   std::function<void()> done = {});
+    // An error in one sentence under the title `title`, with "OK". Gives the box shown, null when the seam
+    // answered it.
+    QMessageBox* showError(QWidget* parent, const QString& title, const QString& message,
+                           std::function<void()> done = {});
     // A question with `buttons`, of which the one at `defaultButton` answers Return; `done` gets the index of
     // the chosen one, or nothing when the box was dismissed some other way (Escape picks the button with the
-    // reject role, as usual).
-    void ask(QWidget* parent, const QString& title, const QString& message, const QList<Button>& buttons,
-             int defaultButton, std::function<void(std::optional<int> chosen)> done);
+    // reject role, as usual). Gives the box shown, null when the seam answered it.
+    QMessageBox* ask(QWidget* parent, const QString& title, const QString& message,
+                     const QList<Button>& buttons, int defaultButton,
+                     std::function<void(std::optional<int> chosen)> done);
 
     void setNextAnswer(std::optional<int> chosen);
     std::optional<Shown> lastShown() const { return m_lastShown; }

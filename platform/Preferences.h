@@ -10,9 +10,9 @@
 class QSettings;
 class QTemporaryDir;
 
-// The user's stored reading choices, over one INI file. Reading never writes: a key that has never been
-// changed reads as its default and stays absent from the file. Every change is announced on the UI thread
-// before the setter returns, so every view sees it before its next redraw.
+// The user's stored choices (reading, playback, overtime and the OBS link), over one INI file. Reading never
+// writes: a key that has never been changed reads as its default and stays absent from the file. Every change
+// is announced on the UI thread before the setter returns, so every view sees it before its next redraw.
 class Preferences : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "library/ResumeOn.h"
 #include "platform/BuildInfo.h"
 #include "platform/ProcessLock.h"
 
@@ -134,13 +135,13 @@ SingleInstance::SingleInstance(QString libraryPath, QString runtimeFolder, std::
       m_patience(patience) {
     setHandler(activateCommand, [this](const QJsonObject&) {
         Q_EMIT activationRequested();
-        return QJsonObject();
+        return QtFuture::makeReadyFuture(QJsonObject());
     });
     // A relative path would be taken against this process's folder, not the sender's: ignored.
     setHandler(openCommand, [this](const QJsonObject& request) {
         if (const QString path = request.value(pathKey).toString(); QDir::isAbsolutePath(path))
             Q_EMIT openRequested(path);
-        return QJsonObject();
+        return QtFuture::makeReadyFuture(QJsonObject());
     });
 }
 
@@ -274,7 +275,7 @@ std::expected<QJsonObject, SingleInstance::Unreachable> SingleInstance::ask(cons
     if (!socket.waitForBytesWritten(connectTimeoutMs))
         return std::unexpected(Unreachable{});
     if (awaitAnswer) {
-        const QDeadlineTimer deadline(requestDeadline);
+        const QDeadlineTimer deadline(m_requestDeadline);
         while (!socket.canReadLine() && socket.bytesAvailable() <= maxRequestSize &&
                socket.waitForReadyRead(int(deadline.remainingTime()))) {
         }
@@ -283,6 +284,10 @@ std::expected<QJsonObject, SingleInstance::Unreachable> SingleInstance::ask(cons
     }
     socket.disconnectFromServer();
     return QJsonObject();
+}
+
+void SingleInstance::setRequestDeadline(std::chrono::milliseconds deadline) {
+    m_requestDeadline = deadline;
 }
 
 void SingleInstance::setHandler(const QString& command, Handler handler) {
@@ -309,7 +314,7 @@ void SingleInstance::serve(QLocalSocket* socket) {
     socket->setReadBufferSize(maxRequestSize + 1);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     // A client that says nothing, or never finishes its line, is dropped; the window never waits for it.
-    QTimer::singleShot(requestDeadline, socket, [socket] { drop(socket); });
+    QTimer::singleShot(m_requestDeadline, socket, [socket] { drop(socket); });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
         if (socket->canReadLine()) {
             disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
@@ -328,7 +333,10 @@ void SingleInstance::answer(QLocalSocket* socket, const QByteArray& line) {
         drop(socket);
         return;
     }
-    if (const QJsonObject reply = (*handler)(request); !reply.isEmpty())
-        socket->write(requestLine(reply));
-    socket->disconnectFromServer();
+    // The answer may come later, once the outcome is known; the request's deadline still holds.
+    resumeOn(socket, (*handler)(request), [socket](const QJsonObject& reply) {
+        if (!reply.isEmpty())
+            socket->write(requestLine(reply));
+        socket->disconnectFromServer();
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
@@ -60,18 +61,21 @@ public:
     // only then is no other writer busy beside the library.
     bool holdsLock() const;
 
-    // Answers requests whose "command" is `command`; an empty answer sends nothing back.
-    using Handler = std::function<QJsonObject(const QJsonObject& request)>;
+    // Answers requests whose "command" is `command`, once the future finishes; an empty answer sends
+    // nothing back.
+    using Handler = std::function<QFuture<QJsonObject>(const QJsonObject& request)>;
     void setHandler(const QString& command, Handler handler);
     // Sends `request` to the running instance and waits for its answer when `awaitAnswer`: an empty object
     // when it gave none. Nothing is sent when no instance listens, or when the channel is not this
     // user's alone.
     std::expected<QJsonObject, Unreachable> ask(const QJsonObject& request, bool awaitAnswer = true) const;
 
-    // The longest request line a listener reads, and how long it waits for it. It has room for a path as
-    // long as the system takes (4096 bytes) even when every byte needs a six-character JSON escape.
+    // The longest request line a listener reads. It has room for a path as long as the system takes
+    // (4096 bytes) even when every byte needs a six-character JSON escape.
     static constexpr qsizetype maxRequestSize = 32768;
+    // How long a listener waits for a request line and its answer, and a client for that answer.
     static constexpr std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
+    void setRequestDeadline(std::chrono::milliseconds deadline);
 
 Q_SIGNALS:
     // Another start asked this one to bring its window to the front.
@@ -102,4 +106,5 @@ private:
     QString m_holderHost; // the other machine a blocking lock names, if it names one
     QLocalServer* m_server = nullptr;
     QHash<QString, Handler> m_handlers;
+    std::chrono::milliseconds m_requestDeadline = requestDeadline;
 };

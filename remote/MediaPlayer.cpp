@@ -1,11 +1,12 @@
 #include "remote/MediaPlayer.h"
 
 #include "core/TextRules.h"
+#include "library/ResumeOn.h"
 #include "library/Store.h"
 #include "remote/MprisPlayerAdaptor.h"
 #include "remote/MprisRootAdaptor.h"
-#include "remote/PlaybackControl.h"
 
+#include <QAction>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -35,6 +36,9 @@ MediaPlayer::MediaPlayer(const Store& store, PlaybackControl& control, Window wi
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::indexChanged, &Store::runningChanged,
           &Store::startedChanged, &Store::waitingChanged, &Store::finishedChanged})
         connect(&store, signal, this, &MediaPlayer::refresh);
+    using Command = WindowCommands::Command;
+    for (const Command command : {Command::StartPause, Command::NextSection, Command::PreviousSection})
+        connect(m_control.commands().action(command), &QAction::changed, this, &MediaPlayer::refresh);
 }
 
 MediaPlayer::~MediaPlayer() {
@@ -90,15 +94,29 @@ qlonglong MediaPlayer::position() const {
 }
 
 bool MediaPlayer::canPlay() const {
-    return m_control.actions().hasScript;
+    return m_control.allows(WindowCommands::Command::StartPause);
 }
 
 bool MediaPlayer::canGoNext() const {
-    return m_control.actions().canNext;
+    return m_control.allows(WindowCommands::Command::NextSection);
 }
 
 bool MediaPlayer::canGoPrevious() const {
-    return m_control.actions().canPrevious;
+    return m_control.allows(WindowCommands::Command::PreviousSection);
+}
+
+void MediaPlayer::answer(const PlaybackControl::Outcome& outcome) {
+    if (!calledFromDBus())
+        return;
+    if (!outcome) {
+        sendErrorReply(QDBusError::Failed, tr("Pacewell cannot do that now."));
+        return;
+    }
+    setDelayedReply(true);
+    resumeOn(this, *outcome, [bus = connection(), call = message()](const Result<void>& result) {
+        bus.send(result ? call.createReply()
+                        : call.createErrorReply(QDBusError::Failed, result.error().message));
+    });
 }
 
 void MediaPlayer::raise() const {
@@ -118,8 +136,9 @@ void MediaPlayer::refresh() {
 }
 
 MediaPlayer::State MediaPlayer::state() const {
+    // Rewound: cued, and not at the end of a complete script.
     return {playbackStatus(), metadata(),      canPlay(),
-            canGoNext(),      canGoPrevious(), m_store.cue() && !m_store.started()};
+            canGoNext(),      canGoPrevious(), m_store.cued() && !m_store.finished()};
 }
 
 void MediaPlayer::announce() {

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "remote/PlaybackControl.h"
+
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
 
-class PlaybackControl;
 class Store;
 
 // Pacewell as a media player on the session bus, so that media keys, the desktop's media controls and
 // phone remotes drive playback. It announces changes of state only, never the countdown's ticks: clients
-// move the position on by themselves while it plays.
-class MediaPlayer : public QObject {
+// move the position on by themselves while it plays. Its commands answer the bus call once their outcome
+// is known, with an error when they were refused.
+class MediaPlayer : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     struct Window {
@@ -38,6 +41,9 @@ public:
     bool canGoNext() const;
     bool canGoPrevious() const;
     PlaybackControl& control() const { return m_control; }
+    // Answers the bus call being handled with `outcome`: an error when the command was refused, and for a
+    // command that waits (a start OBS must begin) once it is known.
+    void answer(const PlaybackControl::Outcome& outcome);
     void raise() const;
     void quit() const;
 

@@ -38,27 +38,27 @@ bool MprisPlayerAdaptor::canPlay() const {
 }
 
 void MprisPlayerAdaptor::Next() {
-    m_player->control().next();
+    m_player->answer(m_player->control().next());
 }
 
 void MprisPlayerAdaptor::Previous() {
-    m_player->control().previous();
+    m_player->answer(m_player->control().previous());
 }
 
 void MprisPlayerAdaptor::Pause() {
-    m_player->control().pause();
+    m_player->answer(m_player->control().pause());
 }
 
 void MprisPlayerAdaptor::PlayPause() {
-    m_player->control().toggle();
+    m_player->answer(m_player->control().toggle());
 }
 
 void MprisPlayerAdaptor::Stop() {
-    m_player->control().restart();
+    m_player->answer(m_player->control().restart());
 }
 
 void MprisPlayerAdaptor::Play() {
-    m_player->control().play();
+    m_player->answer(m_player->control().play());
 }
 
 void MprisPlayerAdaptor::Seek(qlonglong) {}

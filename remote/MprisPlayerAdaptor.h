@@ -6,8 +6,8 @@
 
 class MediaPlayer;
 
-// The media player's playback interface on the bus. Refused commands do nothing, as clients expect when
-// the matching Can… property is false; seeking is not offered.
+// The media player's playback interface on the bus. A refused command changes nothing and answers with an
+// error that carries the window's sentence; seeking is not offered.
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")

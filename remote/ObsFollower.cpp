@@ -10,29 +10,46 @@
 
 using ObsProtocol::RecordState;
 
-ObsFollower::ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes,
-                         std::function<ScriptActions()> actions, std::function<Options()> options,
-                         QObject* parent)
-    : QObject(parent), m_link(link), m_store(store), m_takes(takes), m_control(store, actions),
-      m_actions(std::move(actions)), m_options(std::move(options)) {
+ObsFollower::ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes, WindowCommands& commands,
+                         std::function<Options()> options, QObject* parent)
+    : QObject(parent), m_link(link), m_store(store), m_takes(takes), m_control(store, commands),
+      m_options(std::move(options)) {
     connect(&m_link, &ObsLink::recordStateChanged, this, &ObsFollower::follow);
-    connect(&m_link, &ObsLink::startRefused, this, &ObsFollower::notice);
+    connect(&m_link, &ObsLink::startRefused, this, [this](const QString& sentence) {
+        Q_EMIT notice(sentence);
+        answerStart(failure(sentence));
+    });
+    connect(&m_link, &ObsLink::statusChanged, this, [this] {
+        if (!m_link.connected())
+            answerStart(failure(tr("OBS is not connected, so nothing was started.")));
+    });
     connect(&m_takes, &TakeRecorder::takeEnded, this, [this](const Take& take) {
         if (m_recording || m_link.recording())
             m_take = take;
     });
 }
 
-bool ObsFollower::interceptStart() {
-    if (!m_options().startWithRecording || m_link.recording() || !cued())
-        return false;
-    if (!m_link.startRecording())
-        Q_EMIT notice(tr("OBS is not connected, so nothing was started."));
-    return true;
+std::optional<QFuture<Result<void>>> ObsFollower::interceptStart() {
+    if (!m_options().startWithRecording || m_link.recording() || !m_store.cued())
+        return std::nullopt;
+    // Asked already: the same answer is coming.
+    if (m_pendingStart)
+        return m_pendingStart->future();
+    if (!m_link.startRecording()) {
+        const QString sentence = tr("OBS is not connected, so nothing was started.");
+        Q_EMIT notice(sentence);
+        return QtFuture::makeReadyFuture(Result<void>(failure(sentence)));
+    }
+    m_pendingStart = std::make_shared<QPromise<Result<void>>>();
+    m_pendingStart->start();
+    return m_pendingStart->future();
 }
 
-bool ObsFollower::cued() const {
-    return m_store.recording() && !m_store.running() && (!m_store.started() || m_store.finished());
+void ObsFollower::answerStart(const Result<void>& outcome) {
+    if (const auto pending = std::exchange(m_pendingStart, nullptr)) {
+        pending->addResult(outcome);
+        pending->finish();
+    }
 }
 
 void ObsFollower::follow(RecordState state, const QString& outputPath) {
@@ -61,8 +78,9 @@ void ObsFollower::started(const QString& outputPath) {
     m_recording = true;
     m_take.reset();
     m_takes.setRecordingPath(outputPath);
-    if (cued())
+    if (m_store.cued())
         m_control.play();
+    answerStart({});
 }
 
 void ObsFollower::stopped(const QString& outputPath) {
@@ -71,10 +89,7 @@ void ObsFollower::stopped(const QString& outputPath) {
     m_takes.setRecordingPath(outputPath);
     if (m_takes.recording()) {
         // Rewinding ends the take and cues the script for the next recording.
-        const ScriptActions actions = m_actions();
-        if (actions.hasScript)
-            actions.restart();
-        else
+        if (!m_control.restart())
             m_takes.endTake();
     }
     m_recording = false;

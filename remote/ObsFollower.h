@@ -4,9 +4,12 @@
 #include "remote/ObsProtocol.h"
 #include "remote/PlaybackControl.h"
 
+#include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ObsLink;
@@ -17,7 +20,7 @@ class TakeRecorder;
 // pausing and resuming pause and resume it, and stopping ends the take, which then names the video and,
 // when asked, gets chapter files beside it. With startWithRecording, the start of a cued script asks OBS to
 // record first and the countdown starts when OBS says it does. Everything acts through the window's
-// ScriptActions, so a command is refused exactly when the menu item is disabled.
+// commands, so a command is refused exactly when the menu item is disabled.
 class ObsFollower : public QObject {
     Q_OBJECT
 public:
@@ -26,13 +29,13 @@ public:
         bool saveChapters = false;
     };
 
-    ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes,
-                std::function<ScriptActions()> actions, std::function<Options()> options,
-                QObject* parent = nullptr);
+    ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes, WindowCommands& commands,
+                std::function<Options()> options, QObject* parent = nullptr);
 
-    // For the window's start: true when it took the start over (it asked OBS to record, or said why it
-    // could not), so the countdown must not start now.
-    bool interceptStart();
+    // For the window's start of a cued script: a future when it took the start over (it asked OBS to
+    // record), finishing once OBS has started recording or turned the start down; nothing when the
+    // countdown should start now. A start that cannot reach OBS fails at once, with the sentence shown.
+    std::optional<QFuture<Result<void>>> interceptStart();
 
 Q_SIGNALS:
     // One sentence for the user: a refused start, or where the chapter files went.
@@ -43,15 +46,16 @@ private:
     void started(const QString& outputPath);
     void stopped(const QString& outputPath);
     void saveChapters(const Take& take, const QString& videoPath);
-    bool cued() const;
+    // Ends the start that waits for OBS, if any, with `outcome`.
+    void answerStart(const Result<void>& outcome);
 
     ObsLink& m_link;
     const Store& m_store;
     TakeRecorder& m_takes;
     PlaybackControl m_control;
-    std::function<ScriptActions()> m_actions;
     std::function<Options()> m_options;
-    bool m_recording = false; // since OBS said it started
+    std::shared_ptr<QPromise<Result<void>>> m_pendingStart; // asked of OBS, not yet answered
+    bool m_recording = false;                               // since OBS said it started
     // The last take that ended while OBS recorded, for its chapters once the video is complete.
     std::optional<Take> m_take;
 };

@@ -7,53 +7,44 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+using Command = WindowCommands::Command;
 
-// Runs `action` when `allowed`; says whether it ran.
-bool runIf(bool allowed, const std::function<void()>& action) {
-    if (allowed)
-        action();
-    return allowed;
+PlaybackControl::PlaybackControl(const Store& store, WindowCommands& commands)
+    : m_store(store), m_commands(commands) {}
+
+bool PlaybackControl::allows(Command command) const {
+    return m_commands.action(command)->isEnabled();
 }
 
-} // namespace
-
-PlaybackControl::PlaybackControl(const Store& store, std::function<ScriptActions()> actions)
-    : m_store(store), m_actions(std::move(actions)) {}
-
-bool PlaybackControl::toggle() {
-    const ScriptActions actions = m_actions();
-    return runIf(actions.hasScript, actions.play);
+PlaybackControl::Outcome PlaybackControl::nothingToDo() const {
+    if (!allows(Command::StartPause))
+        return std::nullopt;
+    return QtFuture::makeReadyFuture(Result<void>());
 }
 
-bool PlaybackControl::play() {
-    const ScriptActions actions = m_actions();
-    if (actions.hasScript && !m_store.running())
-        actions.play();
-    return actions.hasScript;
+PlaybackControl::Outcome PlaybackControl::toggle() {
+    return m_commands.run(Command::StartPause);
 }
 
-bool PlaybackControl::pause() {
-    // While counting, the one start/pause action pauses.
-    const ScriptActions actions = m_actions();
-    if (actions.hasScript && m_store.running())
-        actions.play();
-    return actions.hasScript;
+PlaybackControl::Outcome PlaybackControl::play() {
+    return m_store.running() ? nothingToDo() : toggle();
 }
 
-bool PlaybackControl::restart() {
-    const ScriptActions actions = m_actions();
-    return runIf(actions.hasScript, actions.restart);
+PlaybackControl::Outcome PlaybackControl::pause() {
+    // While counting, the one start/pause command pauses.
+    return m_store.running() ? toggle() : nothingToDo();
 }
 
-bool PlaybackControl::next() {
-    const ScriptActions actions = m_actions();
-    return runIf(actions.canNext, actions.next);
+PlaybackControl::Outcome PlaybackControl::restart() {
+    return m_commands.run(Command::RestartScript);
 }
 
-bool PlaybackControl::previous() {
-    const ScriptActions actions = m_actions();
-    return runIf(actions.canPrevious, actions.previous);
+PlaybackControl::Outcome PlaybackControl::next() {
+    return m_commands.run(Command::NextSection);
+}
+
+PlaybackControl::Outcome PlaybackControl::previous() {
+    return m_commands.run(Command::PreviousSection);
 }
 
 QString PlaybackControl::status() const {

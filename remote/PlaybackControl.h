@@ -1,34 +1,43 @@
 #pragma once
 
-#include "ui/window/ScriptActions.h"
+#include "core/Error.h"
+#include "ui/window/WindowCommands.h"
 
+#include <QFuture>
 #include <QString>
-#include <functional>
+#include <optional>
 
 class Store;
 
-// Playback as driven from outside the window (media keys, the command line). Everything goes through the
-// window's ScriptActions, so a command is refused exactly when the matching menu item is disabled.
-// Each command returns false when refused.
+// Playback as driven from outside the window (media keys, the command line, OBS). Everything goes through
+// the window's commands, so a command is refused exactly when the matching menu item is disabled.
 class PlaybackControl {
 public:
-    // `actions` gives the window's record as it is now.
-    PlaybackControl(const Store& store, std::function<ScriptActions()> actions);
+    // Nothing when refused because the menu item is disabled; otherwise how the command went, which may
+    // still be a refusal with the window's sentence (a start that OBS could not begin).
+    using Outcome = std::optional<QFuture<Result<void>>>;
 
-    ScriptActions actions() const { return m_actions(); }
+    PlaybackControl(const Store& store, WindowCommands& commands);
+
+    WindowCommands& commands() const { return m_commands; }
+    // Whether the menu item of `command` is enabled now.
+    bool allows(WindowCommands::Command command) const;
     // Start, pause, resume, next, finish or replay, as the start/pause button does.
-    bool toggle();
-    // Starts or resumes; nothing while already counting.
-    bool play();
-    // Pauses; nothing while not counting.
-    bool pause();
-    bool restart();
-    bool next();
-    bool previous();
+    Outcome toggle();
+    // Starts or resumes; nothing to do while already counting.
+    Outcome play();
+    // Pauses; nothing to do while not counting.
+    Outcome pause();
+    Outcome restart();
+    Outcome next();
+    Outcome previous();
     // One line: the state, the section counter, the time left as the clock shows it, the section's title.
     QString status() const;
 
 private:
+    // Done at once when allowed, for a command that has nothing to do now.
+    Outcome nothingToDo() const;
+
     const Store& m_store;
-    std::function<ScriptActions()> m_actions;
+    WindowCommands& m_commands;
 };

@@ -23,6 +23,8 @@ RemoteClient::Outcome RemoteClient::send(const SingleInstance& channel, RemoteCo
             1,
             {},
             QCoreApplication::translate("RemoteClient", "Pacewell did not answer %1.").arg(command.option())};
+    if (answer->refused && !answer->reason.isEmpty())
+        return {2, {}, answer->reason}; // the window's own sentence, as it shows it
     if (answer->refused)
         return {
             2,

@@ -8,6 +8,7 @@ namespace {
 
 const QString resultKey = u"result"_s;
 const QString statusKey = u"status"_s;
+const QString reasonKey = u"reason"_s;
 const QString done = u"done"_s;
 const QString refused = u"refused"_s;
 
@@ -17,6 +18,8 @@ QJsonObject RemoteCommand::Answer::toJson() const {
     QJsonObject json{{resultKey, refused ? ::refused : done}};
     if (!status.isEmpty())
         json.insert(statusKey, status);
+    if (!reason.isEmpty())
+        json.insert(reasonKey, reason);
     return json;
 }
 
@@ -24,7 +27,7 @@ std::optional<RemoteCommand::Answer> RemoteCommand::Answer::fromJson(const QJson
     const QString result = json.value(resultKey).toString();
     if (result != done && result != ::refused)
         return std::nullopt;
-    return Answer{result == ::refused, json.value(statusKey).toString()};
+    return Answer{result == ::refused, json.value(statusKey).toString(), json.value(reasonKey).toString()};
 }
 
 QList<RemoteCommand> RemoteCommand::all() {

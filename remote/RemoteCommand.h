@@ -12,10 +12,12 @@ struct RemoteCommand {
     enum class Kind { Toggle, Pause, Next, Previous, Restart, Status };
     Kind kind;
 
-    // What the window answers: done or refused, and for Status the status line.
+    // What the window answers: done or refused, the window's sentence for a refusal it can explain (empty
+    // when the command's menu item is simply disabled), and for Status the status line.
     struct Answer {
         bool refused = false;
         QString status;
+        QString reason;
         QJsonObject toJson() const;
         // Absent when `json` is no answer, as from a window that did not understand the request.
         static std::optional<Answer> fromJson(const QJsonObject& json);

@@ -1,36 +1,49 @@
 #include "remote/RemoteControl.h"
 
+#include "library/ResumeOn.h"
 #include "platform/SingleInstance.h"
-#include "ui/window/MainWindow.h"
 
 #include <QTimer>
 
-RemoteControl::RemoteControl(MainWindow& window, SingleInstance& channel, MediaPlayer::Window hooks,
-                             QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_control(window.store(), [&window] { return window.scriptActions(); }),
-      m_player(new MediaPlayer(window.store(), m_control, std::move(hooks), this)) {
-    connect(&window, &MainWindow::scriptActionsChanged, m_player, &MediaPlayer::refresh);
+RemoteControl::RemoteControl(const Store& store, WindowCommands& commands, SingleInstance& channel,
+                             MediaPlayer::Window hooks, QDBusConnection bus, QObject* parent)
+    : QObject(parent), m_control(store, commands),
+      m_player(new MediaPlayer(store, m_control, std::move(hooks), this)) {
     QTimer::singleShot(0, m_player, [player = m_player, bus] { player->publishOn(bus); });
     for (const RemoteCommand& command : RemoteCommand::all())
-        channel.setHandler(command.name(),
-                           [this, command](const QJsonObject&) { return run(command).toJson(); });
+        channel.setHandler(command.name(), [this, command](const QJsonObject&) {
+            return resumeOn(this, run(command),
+                            [](const RemoteCommand::Answer& answer) { return answer.toJson(); });
+        });
 }
 
-RemoteCommand::Answer RemoteControl::run(RemoteCommand command) {
-    switch (command.kind) {
+QFuture<RemoteCommand::Answer> RemoteControl::run(RemoteCommand command) {
+    using Answer = RemoteCommand::Answer;
+    if (command.kind == RemoteCommand::Kind::Status)
+        return QtFuture::makeReadyFuture(Answer{false, m_control.status(), {}});
+    const PlaybackControl::Outcome outcome = carryOut(command.kind);
+    if (!outcome)
+        return QtFuture::makeReadyFuture(Answer{true, {}, {}});
+    return resumeOn(this, *outcome, [](const Result<void>& result) {
+        return result ? Answer{} : Answer{true, {}, result.error().message};
+    });
+}
+
+PlaybackControl::Outcome RemoteControl::carryOut(RemoteCommand::Kind kind) {
+    switch (kind) {
     case RemoteCommand::Kind::Toggle:
-        return {!m_control.toggle(), {}};
+        return m_control.toggle();
     case RemoteCommand::Kind::Pause:
-        return {!m_control.pause(), {}};
+        return m_control.pause();
     case RemoteCommand::Kind::Next:
-        return {!m_control.next(), {}};
+        return m_control.next();
     case RemoteCommand::Kind::Previous:
-        return {!m_control.previous(), {}};
+        return m_control.previous();
     case RemoteCommand::Kind::Restart:
-        return {!m_control.restart(), {}};
+        return m_control.restart();
     case RemoteCommand::Kind::Status:
-        return {false, m_control.status()};
+        break;
     }
     Q_UNREACHABLE();
-    return {};
+    return std::nullopt;
 }

@@ -34,6 +34,7 @@ else
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
     packages+=(ffmpeg) # the chapter tests read the files with it
+    packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
 fi
 
 missing=()

@@ -527,46 +527,10 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>MediaPlayer</name>
     <message>
-        <source>Delete this saved script?</source>
-        <translation>Dieses gesicherte Skript löschen?</translation>
-    </message>
-    <message>
-        <source>You can undo deletion from the Edit menu.</source>
-        <translation>Sie können das Löschen im Menü „Bearbeiten“ widerrufen.</translation>
-    </message>
-    <message>
-        <source>Delete script</source>
-        <translation>Skript löschen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Preserve the unreadable library and start again?</source>
-        <translation>Die unlesbare Bibliothek aufbewahren und neu beginnen?</translation>
-    </message>
-    <message>
-        <source>The original file will be copied beside the library before any replacement. If the backup fails, nothing will be replaced.</source>
-        <translation>Die ursprüngliche Datei wird neben die Bibliothek kopiert, bevor etwas ersetzt wird. Schlägt die Sicherungskopie fehl, wird nichts ersetzt.</translation>
-    </message>
-    <message>
-        <source>Back up and create library</source>
-        <translation>Sichern und Bibliothek anlegen</translation>
-    </message>
-    <message>
-        <source>Drop one Markdown file at a time.</source>
-        <translation>Legen Sie jeweils nur eine Markdown-Datei ab.</translation>
-    </message>
-    <message>
-        <source>Close the open sheet first, then open the file again.</source>
-        <translation>Schließen Sie zuerst den geöffneten Dialog und öffnen Sie die Datei dann erneut.</translation>
-    </message>
-    <message>
-        <source>Recover the unreadable library first, then open the file again.</source>
-        <translation>Stellen Sie zuerst die unlesbare Bibliothek wieder her und öffnen Sie die Datei dann erneut.</translation>
+        <source>Pacewell cannot do that now.</source>
+        <translation>Pacewell kann das gerade nicht.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +639,17 @@
     <message>
         <source>OBS status</source>
         <translation>OBS-Status</translation>
+    </message>
+</context>
+<context>
+    <name>OvertimeSettings</name>
+    <message>
+        <source>Count overtime while holding</source>
+        <translation>Überziehung beim Warten zählen</translation>
+    </message>
+    <message>
+        <source>While a section holds at zero, the clock shows how long it has run over.</source>
+        <translation>Während ein Abschnitt bei null wartet, zeigt die Uhr, wie lange er bereits überzogen hat.</translation>
     </message>
 </context>
 <context>
@@ -890,93 +865,6 @@
     </message>
 </context>
 <context>
-    <name>ScriptCommands</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>New script</source>
-        <translation>Neues Skript</translation>
-    </message>
-    <message>
-        <source>Import Markdown…</source>
-        <translation>Markdown importieren …</translation>
-    </message>
-    <message>
-        <source>Export script…</source>
-        <translation>Skript exportieren …</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Einstellungen …</translation>
-    </message>
-    <message>
-        <source>&amp;Script</source>
-        <translation>&amp;Skript</translation>
-    </message>
-    <message>
-        <source>Edit script…</source>
-        <translation>Skript bearbeiten …</translation>
-    </message>
-    <message>
-        <source>Delete script…</source>
-        <translation>Skript löschen …</translation>
-    </message>
-    <message>
-        <source>Script format &amp;&amp; prompt…</source>
-        <translation>Skriptformat &amp;&amp; Prompt …</translation>
-    </message>
-    <message>
-        <source>&amp;Playback</source>
-        <translation>&amp;Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Previous section</source>
-        <translation>Vorheriger Abschnitt</translation>
-    </message>
-    <message>
-        <source>Next section</source>
-        <translation>Nächster Abschnitt</translation>
-    </message>
-    <message>
-        <source>Restart script</source>
-        <translation>Skript neu starten</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Pacewell Help</source>
-        <translation>Pacewell-Hilfe</translation>
-    </message>
-    <message>
-        <source>Contact support…</source>
-        <translation>Support kontaktieren …</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Export chapters…</source>
-        <translation>Kapitel exportieren …</translation>
-    </message>
-    <message>
-        <source>Last take…</source>
-        <translation>Letzte Aufnahme …</translation>
-    </message>
-</context>
-<context>
     <name>ScriptFiles</name>
     <message>
         <source>Untitled script</source>
@@ -1184,17 +1072,6 @@
     </message>
 </context>
 <context>
-    <name>TakeSettings</name>
-    <message>
-        <source>Count overtime while holding</source>
-        <translation>Überziehung beim Warten zählen</translation>
-    </message>
-    <message>
-        <source>While a section holds at zero, the clock shows how long it has run over.</source>
-        <translation>Während ein Abschnitt bei null wartet, zeigt die Uhr, wie lange er bereits überzogen hat.</translation>
-    </message>
-</context>
-<context>
     <name>TakeSheet</name>
     <message>
         <source>Take</source>
@@ -1351,6 +1228,139 @@
     <message>
         <source>Delete script</source>
         <translation>Skript löschen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>New script</source>
+        <translation>Neues Skript</translation>
+    </message>
+    <message>
+        <source>Import Markdown…</source>
+        <translation>Markdown importieren …</translation>
+    </message>
+    <message>
+        <source>Export script…</source>
+        <translation>Skript exportieren …</translation>
+    </message>
+    <message>
+        <source>Edit script…</source>
+        <translation>Skript bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Delete script…</source>
+        <translation>Skript löschen …</translation>
+    </message>
+    <message>
+        <source>Export chapters…</source>
+        <translation>Kapitel exportieren …</translation>
+    </message>
+    <message>
+        <source>Script format &amp;&amp; prompt…</source>
+        <translation>Skriptformat &amp;&amp; Prompt …</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation>Vorheriger Abschnitt</translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation>Nächster Abschnitt</translation>
+    </message>
+    <message>
+        <source>Restart script</source>
+        <translation>Skript neu starten</translation>
+    </message>
+    <message>
+        <source>Last take…</source>
+        <translation>Letzte Aufnahme …</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFlows</name>
+    <message>
+        <source>Drop one Markdown file at a time.</source>
+        <translation>Legen Sie jeweils nur eine Markdown-Datei ab.</translation>
+    </message>
+    <message>
+        <source>Close the open sheet first, then open the file again.</source>
+        <translation>Schließen Sie zuerst den geöffneten Dialog und öffnen Sie die Datei dann erneut.</translation>
+    </message>
+    <message>
+        <source>Recover the unreadable library first, then open the file again.</source>
+        <translation>Stellen Sie zuerst die unlesbare Bibliothek wieder her und öffnen Sie die Datei dann erneut.</translation>
+    </message>
+    <message>
+        <source>Delete this saved script?</source>
+        <translation>Dieses gesicherte Skript löschen?</translation>
+    </message>
+    <message>
+        <source>You can undo deletion from the Edit menu.</source>
+        <translation>Sie können das Löschen im Menü „Bearbeiten“ widerrufen.</translation>
+    </message>
+    <message>
+        <source>Delete script</source>
+        <translation>Skript löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Preserve the unreadable library and start again?</source>
+        <translation>Die unlesbare Bibliothek aufbewahren und neu beginnen?</translation>
+    </message>
+    <message>
+        <source>The original file will be copied beside the library before any replacement. If the backup fails, nothing will be replaced.</source>
+        <translation>Die ursprüngliche Datei wird neben die Bibliothek kopiert, bevor etwas ersetzt wird. Schlägt die Sicherungskopie fehl, wird nichts ersetzt.</translation>
+    </message>
+    <message>
+        <source>Back up and create library</source>
+        <translation>Sichern und Bibliothek anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>&amp;Script</source>
+        <translation>&amp;Skript</translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Pacewell Help</source>
+        <translation>Pacewell-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contact support…</source>
+        <translation>Support kontaktieren …</translation>
     </message>
 </context>
 </TS>

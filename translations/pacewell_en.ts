@@ -527,45 +527,9 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>MediaPlayer</name>
     <message>
-        <source>Delete this saved script?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can undo deletion from the Edit menu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preserve the unreadable library and start again?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The original file will be copied beside the library before any replacement. If the backup fails, nothing will be replaced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back up and create library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop one Markdown file at a time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the open sheet first, then open the file again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recover the unreadable library first, then open the file again.</source>
+        <source>Pacewell cannot do that now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -674,6 +638,17 @@
     </message>
     <message>
         <source>OBS status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvertimeSettings</name>
+    <message>
+        <source>Count overtime while holding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While a section holds at zero, the clock shows how long it has run over.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -890,93 +865,6 @@
     </message>
 </context>
 <context>
-    <name>ScriptCommands</name>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Markdown…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export script…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit script…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete script…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Script format &amp;&amp; prompt…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pacewell Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact support…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export chapters…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last take…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ScriptFiles</name>
     <message>
         <source>Untitled script</source>
@@ -1184,17 +1072,6 @@
     </message>
 </context>
 <context>
-    <name>TakeSettings</name>
-    <message>
-        <source>Count overtime while holding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>While a section holds at zero, the clock shows how long it has run over.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TakeSheet</name>
     <message>
         <source>Take</source>
@@ -1350,6 +1227,139 @@
     <name>UndoStack</name>
     <message>
         <source>Delete script</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>New script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Markdown…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export script…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit script…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete script…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export chapters…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script format &amp;&amp; prompt…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last take…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowFlows</name>
+    <message>
+        <source>Drop one Markdown file at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the open sheet first, then open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover the unreadable library first, then open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this saved script?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can undo deletion from the Edit menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preserve the unreadable library and start again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file will be copied beside the library before any replacement. If the backup fails, nothing will be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up and create library</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacewell Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact support…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

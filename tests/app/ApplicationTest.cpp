@@ -1,12 +1,14 @@
 #include "tests/app/AppFixture.h"
 
-#include "app/ReadingSettings.h"
-#include "app/ScriptCommands.h"
-#include "app/SettingsWindow.h"
 #include "core/TakeJson.h"
 #include "library/TakeLog.h"
 #include "platform/WindowAppearance.h"
+#include "remote/ObsConnection.h"
 #include "tests/support/FakeClock.h"
+#include "ui/settings/ObsSettings.h"
+#include "ui/settings/ReadingSettings.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/window/WindowMenus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +115,23 @@ TEST(Application, SettingsWindowIsOneFixedWidthAndDoesNotKeepTheProgramRunning) 
     EXPECT_EQ(settings->width(), 420);
     EXPECT_FALSE(settings->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(f.window().testAttribute(Qt::WA_QuitOnClose));
+}
+
+// However often it is opened, the settings window holds its sections once; it goes before the OBS
+// connection that its OBS section edits.
+TEST(Application, SettingsHoldOneObsSectionAndGoBeforeTheConnection) {
+    AppFixture f;
+    f.showLoaded();
+    for (int opening = 0; opening < 3; ++opening) {
+        f.app->showSettings();
+        f.app->settingsWindow()->close();
+    }
+    EXPECT_EQ(f.app->settingsWindow()->findChildren<ObsSettings*>().size(), 1);
+    QStringList gone;
+    QObject::connect(f.app->settingsWindow(), &QObject::destroyed, [&] { gone << u"settings"_s; });
+    QObject::connect(&f.app->obsConnection(), &QObject::destroyed, [&] { gone << u"connection"_s; });
+    f.app.reset();
+    EXPECT_EQ(gone.join(u", "_s).toStdString(), "settings, connection");
 }
 
 TEST(Application, ASecondStartRestoresAMinimisedWindowAndKeepsItsSize) {

@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 #include "tests/app/AppFixture.h"
 #include "ui/editor/Editor.h"
+#include "ui/window/WindowActions.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ void closeWhatOpened(const AppFixture& f) {
         editor->reject();
     if (QMessageBox* box = f.app->messageBoxes().current())
         box->accept();
-    if (!QTest::qWaitFor([&] { return !f.window().presentations().modalOpen(); }))
+    if (!QTest::qWaitFor([&] { return !f.window().presentations().busy(); }))
         ADD_FAILURE() << "the presentation did not close";
 }
 
@@ -146,14 +147,20 @@ TEST(CommandLine, AFileNamedBesideAnUnreadableLibraryIsRefusedInOneSentence) {
     AppFixture f("{ not a library", {}, files.valid);
     f.app->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.store().needsRecovery(); }, 10000));
-    // The library's own failure may come first; the file's refusal follows it.
+    // The library's own failure may come first; the file's refusal follows it, and nothing after it.
+    const QString refusal = u"Recover the unreadable library first, then open the file again."_s;
     QStringList alerts;
-    while (QTest::qWaitFor([&] { return f.app->messageBoxes().current() != nullptr; }, 2000)) {
-        alerts << f.app->messageBoxes().current()->informativeText();
-        f.app->messageBoxes().current()->accept();
-    }
-    EXPECT_TRUE(alerts.contains(u"Recover the unreadable library first, then open the file again."_s))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (QMessageBox* box = f.app->messageBoxes().current()) {
+                alerts << box->informativeText();
+                box->accept();
+            }
+            return alerts.contains(refusal);
+        },
+        10000))
         << alerts.join(u" | "_s).toStdString();
+    EXPECT_EQ(f.app->messageBoxes().current(), nullptr);
     EXPECT_EQ(f.window().editor(), nullptr);
     EXPECT_EQ(f.library.readBytes(), "{ not a library");
 }
@@ -182,7 +189,7 @@ TEST(CommandLine, ALaterStartHandsItsFileToTheRunningWindow) {
     EXPECT_EQ(f.library.readBytes(), "[]");
 
     // With a sheet open the file is refused, but the window comes forward to say so.
-    f.window().showFormatHelp();
+    f.window().actions().action(WindowCommands::Command::FormatHelp)->trigger();
     f.window().setWindowState(Qt::WindowMinimized);
     ASSERT_EQ(SingleInstance(f.library.path(), runtime.path()).start(files.valid),
               SingleInstance::Role::Secondary);

@@ -1,8 +1,8 @@
-#include "app/ObsSettings.h"
-#include "app/SettingsWindow.h"
+#include "ui/settings/ObsSettings.h"
 #include "remote/ObsConnection.h"
 #include "tests/app/AppFixture.h"
 #include "tests/remote/FakeObs.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/timer/TimerPanel.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "tests/app/AppFixture.h"
 
-#include "app/ScriptCommands.h"
-#include "app/SettingsWindow.h"
 #include "app/Translations.h"
 #include "core/ScriptFormat.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/window/WindowMenus.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,7 +37,7 @@ private:
 };
 
 // Every menu's title followed by its items' texts, as the menu bar shows them.
-QStringList menuTexts(const ScriptCommands& commands) {
+QStringList menuTexts(const WindowMenus& commands) {
     QStringList texts;
     for (const QMenu* menu : commands.menus()) {
         texts << menu->title();
@@ -74,7 +74,7 @@ Shown shownWith(const QByteArray& language) {
     f.showLoaded();
     f.app->showSettings();
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
-    return {menuTexts(*f.app->commands()), windowTexts(f.window()), f.app->settingsWindow()->windowTitle(),
+    return {menuTexts(*f.app->menus()), windowTexts(f.window()), f.app->settingsWindow()->windowTitle(),
             buttons.button(QDialogButtonBox::Cancel)->text(),
             ScriptFormat::parse(u"| Section | Time | Script |\n| A | 0:00-0:10 |"_s, u"T"_s).error().message};
 }

@@ -326,7 +326,9 @@ TEST(SingleInstance, ASecondStartHandsOverAndTheChannelAnswersWhenTheLibraryCann
     SingleInstance first(library.path(), runtime.path(), 200ms);
     ASSERT_EQ(first.start(), SingleInstance::Role::Primary);
     EXPECT_FALSE(first.holdsLock());
-    first.setHandler(u"ping"_s, [](const QJsonObject&) { return QJsonObject{{u"pong"_s, true}}; });
+    first.setHandler(u"ping"_s, [](const QJsonObject&) {
+        return QtFuture::makeReadyFuture(QJsonObject{{u"pong"_s, true}});
+    });
     first.listen();
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
 

@@ -125,6 +125,8 @@ TEST(CommandLineRemote, ArgumentsNameAtMostOneCommand) {
 
 TEST(CommandLineRemote, TheChannelIgnoresWhatItCannotReadAndKeepsAnswering) {
     RemoteFixture f;
+    // Short, so that the silent client below is dropped soon; still far above an answer's time.
+    f.channel->setRequestDeadline(std::chrono::milliseconds(500));
     f.channel->start();
     f.channel->listen();
     f.store->toggle();

@@ -230,7 +230,7 @@ TEST(MediaPlayer, ATakenNameLeavesTheRemoteWorkingWithoutThePlayer) {
     ASSERT_TRUE(other.registerService(MediaPlayer::serviceName));
     RemoteFixture f(bus.connect(u"pacewell"_s));
     EXPECT_FALSE(f.remote->player().publishOn(bus.connect(u"again"_s)));
-    EXPECT_FALSE(f.remote->run({RemoteCommand::Kind::Toggle}).refused);
+    EXPECT_FALSE(await(f.remote->run({RemoteCommand::Kind::Toggle})).refused);
     EXPECT_TRUE(f.store->running());
 }
 

@@ -2,6 +2,8 @@
 #include "core/Chapters.h"
 #include "library/TakeRecorder.h"
 #include "remote/ObsLink.h"
+#include "remote/RemoteClient.h"
+#include "tests/remote/BusClient.h"
 #include "tests/remote/FakeObs.h"
 #include "tests/remote/RemoteFixture.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,14 +26,15 @@ struct Followed : RemoteFixture {
     ObsLink link;
     TakeRecorder takes{*store, clock.function()};
     ObsFollower::Options options;
-    ObsFollower follower{link, *store, takes, [this] { return window->scriptActions(); },
-                         [this] { return options; }};
+    ObsFollower follower{link, *store, takes, window->actions(), [this] { return options; }};
     QSignalSpy notices{&follower, &ObsFollower::notice};
     QList<Take> ended;
 
-    explicit Followed(bool alreadyRecording = false) {
+    explicit Followed(bool alreadyRecording = false,
+                      const QDBusConnection& bus = QDBusConnection(QStringLiteral("no bus")))
+        : RemoteFixture(bus) {
         obs.recording = alreadyRecording;
-        window->setStartGate([this] { return follower.interceptStart(); });
+        window->actions().setStartGate([this] { return follower.interceptStart(); });
         QObject::connect(&takes, &TakeRecorder::takeEnded, [this](const Take& take) { ended.append(take); });
         link.open({u"127.0.0.1"_s, obs.port(), FakeObs::examplePassword});
         if (!QTest::qWaitFor([&] { return link.connected() && link.recording() == alreadyRecording; }, 5000))
@@ -43,6 +47,8 @@ struct Followed : RemoteFixture {
         if (!seen.wait(5000))
             qFatal("event not seen");
     }
+    // Playback ▸ Start, or Pause.
+    void play() const { window->actions().action(WindowCommands::Command::StartPause)->trigger(); }
     QAbstractButton* startPause() const {
         for (auto* button : window->findChildren<QAbstractButton*>())
             if (button->text() == store->actionLabel() && button->isVisible())
@@ -107,7 +113,7 @@ TEST(ObsFollower, StartsOBSFirstWhenAsked) {
         const char* name;
         std::function<void(Followed&)> start;
     } starts[] = {
-        {"menu", [](Followed& f) { f.window->scriptActions().play(); }},
+        {"menu", [](Followed& f) { f.play(); }},
         {"button", [](Followed& f) { f.startPause()->click(); }},
     };
     for (const auto& s : starts) {
@@ -126,20 +132,82 @@ TEST(ObsFollower, StartsOBSFirstWhenAsked) {
     }
 }
 
+// A second Start while OBS has not answered the first asks nothing more of OBS.
+TEST(ObsFollower, AStartThatWaitsForOBSIsAskedOnce) {
+    Followed f;
+    f.options.startWithRecording = true;
+    f.play();
+    f.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.store->running(); }, 5000));
+    EXPECT_EQ(std::ranges::count_if(f.obs.requests,
+                                    [](const QJsonObject& r) {
+                                        return r.value(u"requestType").toString() == u"StartRecord"_s;
+                                    }),
+              1);
+}
+
 TEST(ObsFollower, ARefusedStartSaysWhyAndStartsNothing) {
     Followed f;
     f.options.startWithRecording = true;
     f.obs.refuseStart = u"Not enough free disk space."_s;
-    f.window->scriptActions().play();
+    f.play();
     ASSERT_TRUE(f.notices.wait(5000));
     EXPECT_EQ(f.notices[0][0].toString(), u"OBS did not start recording: Not enough free disk space."_s);
     EXPECT_FALSE(f.store->running());
 
     f.link.close();
-    f.window->scriptActions().play();
+    f.play();
     ASSERT_EQ(f.notices.size(), 2);
     EXPECT_EQ(f.notices[1][0].toString(), u"OBS is not connected, so nothing was started."_s);
     EXPECT_FALSE(f.store->running());
+}
+
+// A start from outside the window that OBS must begin answers only once OBS has: the command line and the
+// media player report a refusal in the window's sentence, and nothing that did nothing reports success.
+TEST(ObsFollower, AStartFromOutsideReportsWhatOBSSaid) {
+    PrivateBus bus;
+    if (!bus.running())
+        GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    const struct {
+        const char* name;
+        std::function<void(Followed&)> prepare;
+        QString refusal; // empty: OBS records and the countdown starts
+    } cases[] = {
+        {"not connected", [](Followed& f) { f.link.close(); },
+         u"OBS is not connected, so nothing was started."_s},
+        {"refused", [](Followed& f) { f.obs.refuseStart = u"Not enough free disk space."_s; },
+         u"OBS did not start recording: Not enough free disk space."_s},
+        {"accepted", [](Followed&) {}, {}},
+    };
+    int connections = 0;
+    for (const auto& c : cases) {
+        for (const QString& route : {u"--toggle"_s, u"Play"_s, u"PlayPause"_s}) {
+            SCOPED_TRACE(std::string(c.name) + " " + route.toStdString());
+            Followed f(false, bus.connect(u"pacewell%1"_s.arg(++connections)));
+            BusClient client(bus.connect(u"client%1"_s.arg(connections)));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return client.property(u"PlaybackStatus"_s).isValid(); }, 5000));
+            f.channel->start();
+            f.channel->listen();
+            f.options.startWithRecording = true;
+            c.prepare(f);
+            QString refusal;
+            if (route.startsWith(u"--"_s)) {
+                const QString path = f.library.path(), folder = f.runtime.path();
+                const RemoteClient::Outcome outcome = await(QtConcurrent::run([=] {
+                    return RemoteClient::send(SingleInstance(path, folder), {RemoteCommand::Kind::Toggle});
+                }));
+                EXPECT_EQ(outcome.exitStatus, c.refusal.isEmpty() ? 0 : 2);
+                refusal = outcome.error;
+            } else {
+                const QDBusMessage reply = client.call(BusClient::player, route);
+                if (reply.type() == QDBusMessage::ErrorMessage)
+                    refusal = reply.errorMessage();
+            }
+            EXPECT_EQ(refusal, c.refusal);
+            EXPECT_EQ(f.store->running(), c.refusal.isEmpty());
+        }
+    }
 }
 
 // The chapters land beside the video under its name, never over a file already there, and hold the
@@ -188,7 +256,7 @@ TEST(ObsFollower, ChaptersATakeThatEndedBeforeTheRecordingStopped) {
     Followed f(true);
     f.options.saveChapters = true;
     QTemporaryDir videos;
-    f.window->scriptActions().play(); // OBS already records: no StartRecord, the countdown starts
+    f.play(); // OBS already records: no StartRecord, the countdown starts
     EXPECT_TRUE(f.store->running());
     f.advance(10);
     f.advance(10);

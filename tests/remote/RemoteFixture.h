@@ -15,6 +15,7 @@
 #include "tests/support/TestLibrary.h"
 #include "tests/ui/WindowServices.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowActions.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -43,7 +44,8 @@ struct RemoteFixture : WindowServices {
             std::make_unique<MainWindow>(*store, forWindow(*takes), QFileInfo(library.path()).absolutePath());
         channel = std::make_unique<SingleInstance>(library.path(), runtime.path());
         remote = std::make_unique<RemoteControl>(
-            *window, *channel, MediaPlayer::Window{[this] { ++raised; }, [this] { ++quits; }}, bus);
+            *store, window->actions(), *channel,
+            MediaPlayer::Window{[this] { ++raised; }, [this] { ++quits; }}, bus);
         window->show();
         if (!QTest::qWaitFor([&] { return !store->loading(); }))
             qFatal("library did not load");
@@ -53,8 +55,8 @@ struct RemoteFixture : WindowServices {
 
     // Opens the delete confirmation, a sheet that disables every playback item.
     void openSheet() {
-        window->scriptActions().deleteScript();
-        if (!window->presentations().modalOpen())
+        window->actions().action(WindowCommands::Command::DeleteScript)->trigger();
+        if (!window->presentations().busy())
             qFatal("no sheet opened");
     }
     void closeSheet() {

@@ -39,7 +39,6 @@ void loadOne(PaneFixture& f) {
 void loadUnreadable(PaneFixture& f) {
     f.harness.library.writeBytes("{ not json");
     awaitVoid(f.store().load());
-    f.pane->setPaneState({});
 }
 
 const QList<StateCase>& stateCases() {
@@ -87,7 +86,6 @@ const QList<StateCase>& stateCases() {
          [](PaneFixture& f) {
              loadOne(f);
              f.store().upsert(makeRecording(2));
-             f.pane->setPaneState({}); // the window's hasScript follows canEdit
          },
          {format, slider},
          {newScript, chooser, edit, trash, import, exportName},
@@ -97,7 +95,8 @@ const QList<StateCase>& stateCases() {
         {"presentation open",
          [](PaneFixture& f) {
              loadOne(f);
-             f.pane->setPaneState({.hasScript = false, .modalOpen = true});
+             ASSERT_TRUE(f.parts.trigger(WindowCommands::Command::DeleteScript));
+             ASSERT_TRUE(f.parts.flows.presentations().busy());
          },
          {slider},
          {newScript, chooser, edit, trash, import, format, exportName},

@@ -4,6 +4,7 @@
 #include "ui/library/FileButtons.h"
 #include "ui/library/TextSizeSlider.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -183,26 +184,35 @@ TEST(LibraryPane, FileButtonsTakeOneRowOnlyWhenItFits) {
     EXPECT_GE(buttons->height(), buttons->formatButton()->geometry().bottom());
 }
 
-TEST(LibraryPane, ButtonsThatOpenSomethingAskTheWindow) {
+TEST(LibraryPane, CommandButtonsTriggerTheWindowsActionsAndFollowThem) {
+    using Command = WindowCommands::Command;
     const struct {
         QString button;
-        void (LibraryPane::*signal)();
+        Command command;
     } cases[] = {
-        {u"New script"_s, &LibraryPane::newScriptRequested},
-        {u"Edit"_s, &LibraryPane::editRequested},
-        {u"Delete script"_s, &LibraryPane::deleteRequested},
-        {u"Import Markdown…"_s, &LibraryPane::importRequested},
-        {u"Script format & prompt"_s, &LibraryPane::formatHelpRequested},
-        {u"Export…"_s, &LibraryPane::exportRequested},
+        {u"New script"_s, Command::NewScript},
+        {u"Edit"_s, Command::EditScript},
+        {u"Delete script"_s, Command::DeleteScript},
+        {u"Import Markdown…"_s, Command::ImportMarkdown},
+        {u"Script format & prompt"_s, Command::FormatHelp},
+        {u"Export…"_s, Command::ExportScript},
     };
     PaneFixture f;
     f.loadWith({makeRecording(2)});
     for (const auto& c : cases) {
-        QSignalSpy spy(f.pane.get(), c.signal);
+        SCOPED_TRACE(c.button.toStdString());
+        QAction* action = f.parts.actions.action(c.command);
         auto* button = f.control<QAbstractButton>(c.button);
-        ASSERT_NE(button, nullptr) << c.button.toStdString();
+        ASSERT_NE(button, nullptr);
+        // Followed, not copied: the action's state is the button's whichever way it goes.
+        action->setEnabled(false);
+        EXPECT_FALSE(button->isEnabled());
+        action->setEnabled(true);
+        EXPECT_TRUE(button->isEnabled());
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr); // opens nothing here
+        QSignalSpy triggered(action, &QAction::triggered);
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(spy.count(), 1) << c.button.toStdString();
+        EXPECT_EQ(triggered.count(), 1);
     }
     EXPECT_EQ(f.control(u"Delete script"_s)->toolTip(), u"Delete script"_s);
     EXPECT_EQ(f.control(u"New script"_s)->toolTip(), u"New script"_s);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/AccessibilitySettings.h"
-#include "platform/Preferences.h"
 #include "tests/library/StoreHarness.h"
+#include "tests/ui/WindowParts.h"
 #include "ui/library/CueList.h"
 #include "ui/library/CueRow.h"
 #include "ui/library/LibraryPane.h"
@@ -27,15 +26,19 @@ inline QString spokenName(QWidget* widget) {
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-// A library pane on its own Store (temporary library, fake clock, no ticker) and temporary preferences.
+// A library pane on its own Store (temporary library, fake clock, no ticker) and temporary preferences,
+// in a window of its own that belongs to the scene of a stand-in for the main window.
 struct PaneFixture {
     StoreHarness harness;
-    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
-    AccessibilitySettings accessibility;
+    QWidget scene;
+    WindowParts parts{*harness.store, harness.library.path(), harness.clock.function(), &scene};
+    std::unique_ptr<Preferences>& preferences = parts.preferences;
+    AccessibilitySettings& accessibility = parts.accessibility;
     std::unique_ptr<LibraryPane> pane;
 
     explicit PaneFixture(int width = 560, int height = 800) {
-        pane = std::make_unique<LibraryPane>(store(), *preferences, accessibility);
+        pane = std::make_unique<LibraryPane>(store(), *preferences, accessibility, parts.actions, &scene);
+        pane->setWindowFlag(Qt::Window);
         pane->resize(width, height);
         pane->show();
         if (!QTest::qWaitForWindowExposed(pane.get()))
@@ -45,11 +48,8 @@ struct PaneFixture {
     Store& store() { return *harness.store; }
     CueList* list() const { return pane->sectionsList(); }
 
-    // Loads `scripts` (the first one selected) and tells the pane a script can be acted on.
-    void loadWith(const QList<Recording>& scripts) {
-        harness.loadWith(scripts);
-        pane->setPaneState({.hasScript = harness.store->recording() != nullptr, .modalOpen = false});
-    }
+    // Loads `scripts`; the first one is selected.
+    void loadWith(const QList<Recording>& scripts) { harness.loadWith(scripts); }
 
     // The one shown control under the pane that carries `name`, or null with a test failure.
     template <typename T = QWidget>

@@ -1,4 +1,5 @@
 #include "tests/ui/WindowFixture.h"
+#include "ui/window/WindowActions.h"
 
 #include <QDesktopServices>
 #include <QSignalSpy>
@@ -8,17 +9,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Opening {
-    const char* name;
-    void (MainWindow::*open)();
-};
+using Command = WindowCommands::Command;
 
-// Every way the window opens a presentation that pauses first (the file panel is a real one here).
-const Opening pausingOpenings[] = {
-    {"new", &MainWindow::newScript},        {"edit", &MainWindow::editScript},
-    {"import", &MainWindow::requestImport}, {"export", &MainWindow::exportScript},
-    {"delete", &MainWindow::requestDelete}, {"help", &MainWindow::showFormatHelp},
-};
+// Every command that opens a presentation and pauses first (the file panel is a real one here).
+const Command pausingOpenings[] = {Command::NewScript,     Command::EditScript,   Command::ImportMarkdown,
+                                   Command::ExportScript,  Command::DeleteScript, Command::FormatHelp,
+                                   Command::ExportChapters};
+
+// The commands enabled now.
+QList<Command> enabledCommands(const MainWindow& window) {
+    QList<Command> enabled;
+    for (const Command command : WindowActions::commands())
+        if (window.actions().action(command)->isEnabled())
+            enabled << command;
+    return enabled;
+}
 
 // Takes the links the window hands to the desktop.
 class UrlCatcher : public QObject {
@@ -31,56 +36,54 @@ public Q_SLOTS:
 
 } // namespace
 
-TEST(MainWindowPresentations, EachPausesAndHidesTheFlagsUntilItCloses) {
+TEST(MainWindowPresentations, EachPausesAndDisablesEveryCommandUntilItCloses) {
     WindowFixture f("[]");
     f.showWithScript();
-    for (const Opening& opening : pausingOpenings) {
-        SCOPED_TRACE(opening.name);
+    for (const Command opening : pausingOpenings) {
+        SCOPED_TRACE(int(opening));
         f.store->jump(1);
         f.store->toggle();
         ASSERT_TRUE(f.store->running());
-        QSignalSpy flagsChanged(f.window.get(), &MainWindow::paneStateChanged);
+        const QList<Command> before = enabledCommands(*f.window);
 
-        (f.window.get()->*opening.open)();
+        f.window->actions().action(opening)->trigger();
         EXPECT_FALSE(f.store->running());
-        EXPECT_TRUE(f.window->presentations().modalOpen());
-        EXPECT_EQ(f.window->paneState(), (PaneState{false, true}));
-        EXPECT_EQ(flagsChanged.count(), 1);
-        const ScriptActions actions = f.window->scriptActions();
-        EXPECT_FALSE(actions.canEdit || actions.hasScript || actions.canPrevious || actions.canNext);
+        EXPECT_TRUE(f.window->presentations().busy());
+        EXPECT_TRUE(enabledCommands(*f.window).isEmpty());
         // Nothing opens a second presentation over the first.
-        const QObjectList before = f.window->children();
-        for (const Opening& other : pausingOpenings)
-            (f.window.get()->*other.open)();
-        f.window->confirmRecovery();
-        EXPECT_EQ(f.window->children().size(), before.size());
+        const QObjectList children = f.window->children();
+        for (const Command other : pausingOpenings)
+            f.window->actions().action(other)->trigger();
+        f.window->flows().confirmRecovery();
+        EXPECT_EQ(f.window->children().size(), children.size());
 
         f.closePresentation();
         EXPECT_FALSE(f.store->running()); // cancelling leaves it paused
         EXPECT_EQ(f.store->recordings().size(), 1);
-        EXPECT_EQ(f.window->paneState(), (PaneState{true, false}));
-        EXPECT_EQ(flagsChanged.count(), 2);
-        EXPECT_TRUE(f.window->scriptActions().canPrevious);
+        EXPECT_EQ(enabledCommands(*f.window), before);
+        EXPECT_TRUE(f.window->actions().action(Command::PreviousSection)->isEnabled());
     }
 }
 
-TEST(MainWindowPresentations, FlagsChangeSignalFollowsTheValueOnly) {
+TEST(MainWindowPresentations, ActionsChangeOnlyWhenTheirRuleDoes) {
     WindowFixture f("[]");
-    QSignalSpy flagsChanged(f.window.get(), &MainWindow::paneStateChanged);
-    QSignalSpy actionsChanged(f.window.get(), &MainWindow::scriptActionsChanged);
+    QAction* edit = f.window->actions().action(Command::EditScript);
+    QSignalSpy editChanged(edit, &QAction::changed);
     f.window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.store->loading(); }));
-    EXPECT_EQ(flagsChanged.count(), 0); // an empty library: still no script
+    EXPECT_EQ(editChanged.count(), 0); // an empty library: still no script
     awaitVoid(QFuture<void>(f.store->upsert(makeRecording(3))));
-    EXPECT_EQ(flagsChanged.count(), 1);
-    EXPECT_TRUE(f.window->paneState().hasScript);
+    EXPECT_EQ(editChanged.count(), 1);
+    EXPECT_TRUE(edit->isEnabled());
 
-    flagsChanged.clear();
-    actionsChanged.clear();
+    editChanged.clear();
+    QAction* startPause = f.window->actions().action(Command::StartPause);
+    QSignalSpy startChanged(startPause, &QAction::changed);
     f.store->jump(2);
     f.store->toggle();
-    EXPECT_GT(actionsChanged.count(), 0);
-    EXPECT_EQ(flagsChanged.count(), 0);
+    EXPECT_EQ(startPause->text(), u"Pause"_s);
+    EXPECT_GT(startChanged.count(), 0);
+    EXPECT_EQ(editChanged.count(), 0);
 }
 
 TEST(MainWindowPresentations, RecoveryConfirmationStartsRecoveryOnlyFromItsButton) {
@@ -98,9 +101,9 @@ TEST(MainWindowPresentations, RecoveryConfirmationStartsRecoveryOnlyFromItsButto
         ASSERT_TRUE(f.store->needsRecovery());
 
         f.messageBoxes.setNextAnswer(c.answer);
-        f.window->confirmRecovery();
+        f.window->flows().confirmRecovery();
         EXPECT_TRUE(f.window->presentations().confirmingRecovery);
-        EXPECT_FALSE(f.window->scriptActions().canEdit);
+        EXPECT_FALSE(f.window->actions().action(Command::NewScript)->isEnabled());
         const auto shown = f.messageBoxes.lastShown();
         ASSERT_TRUE(shown.has_value());
         EXPECT_EQ(shown->title, u"Preserve the unreadable library and start again?"_s);
@@ -123,7 +126,7 @@ TEST(MainWindowPresentations, LibraryFolderOpensTheFolderHoldingTheLibrary) {
     WindowFixture f("[]");
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(u"file"_s, &catcher, "open");
-    f.window->showLibraryFolder();
+    f.window->flows().showLibraryFolder();
     QDesktopServices::unsetUrlHandler(u"file"_s);
     EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(f.library.path()).absolutePath())}));
 }

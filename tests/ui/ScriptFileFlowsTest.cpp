@@ -3,6 +3,7 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/window/DropOverlay.h"
 #include "ui/window/ScriptFiles.h"
+#include "ui/window/WindowActions.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using Command = WindowCommands::Command;
 
 namespace {
 
@@ -47,6 +49,14 @@ bool drop(MainWindow& window, const QStringList& paths) {
     return dropped.isAccepted();
 }
 
+void trigger(const WindowFixture& f, Command command) {
+    f.window->actions().action(command)->trigger();
+}
+
+bool allowed(const WindowFixture& f, Command command) {
+    return f.window->actions().action(command)->isEnabled();
+}
+
 Editor* awaitEditor(const WindowFixture& f) {
     if (!QTest::qWaitFor([&] { return f.window->editor() != nullptr || f.messageBoxes.current(); }))
         ADD_FAILURE() << "neither the editor nor an alert opened";
@@ -68,7 +78,7 @@ TEST(ScriptFileFlows, NewScriptOpensTheTemplateAndCancelWritesNothing) {
     WindowFixture f("[]");
     f.showWithScript();
     const QByteArray before = f.library.readBytes();
-    f.window->scriptActions().newScript();
+    trigger(f, Command::NewScript);
     Editor* editor = f.window->editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(widgetNamed<QLineEdit>(editor, u"Script name"_s)->text(), u"Untitled script"_s);
@@ -101,7 +111,7 @@ TEST(ScriptFileFlows, ImportedFilesArePreviewsUntilSavedAndEachSaveAddsAScript) 
         const QString path = files.write(c.file, c.bytes);
         for (int time = 1; time <= 2; ++time) {
             f.fileDialogs.setNextFileName(path);
-            f.window->scriptActions().importFile();
+            trigger(f, Command::ImportMarkdown);
             Editor* editor = awaitEditor(f);
             ASSERT_NE(editor, nullptr) << alertText(f).toStdString();
             EXPECT_EQ(widgetNamed<QLineEdit>(editor, u"Script name"_s)->text(), c.title);
@@ -146,7 +156,7 @@ TEST(ScriptFileFlows, EveryRefusedFileReachesTheAlertAndOpensNothing) {
         EXPECT_EQ(alertText(f), c.message.isEmpty() ? read.error().message : c.message);
         EXPECT_FALSE(f.window->presentations().importingFile);
         f.messageBoxes.current()->accept();
-        EXPECT_TRUE(f.window->paneState().hasScript);
+        EXPECT_TRUE(allowed(f, Command::EditScript));
         EXPECT_EQ(f.library.readBytes(), before);
     }
 }
@@ -167,7 +177,7 @@ TEST(ScriptFileFlows, DropsOfOneFileOnlyAndOnlyWhileTheWindowCanOpenIt) {
         f.messageBoxes.current()->accept();
         EXPECT_EQ(f.window->editor(), nullptr);
 
-        f.window->showFormatHelp(); // a sheet is open: refused without a word
+        trigger(f, Command::FormatHelp); // a sheet is open: refused without a word
         EXPECT_FALSE(drop(*f.window, {valid}));
         EXPECT_EQ(f.messageBoxes.current(), nullptr);
         f.closePresentation();
@@ -194,7 +204,7 @@ TEST(ScriptFileFlows, TheOverlayShowsOnlyWhileADragHovers) {
     QApplication::sendEvent(f.window.get(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_TRUE(f.window->presentations().dropTargeted);
-    EXPECT_FALSE(f.window->presentations().modalOpen());
+    EXPECT_FALSE(f.window->presentations().busy());
     EXPECT_TRUE(f.window->dropOverlay()->isVisible());
     EXPECT_EQ(f.window->dropOverlay()->geometry(), f.window->rect());
     EXPECT_EQ(f.window->dropOverlay()->label()->text(), u"Drop Markdown to preview script"_s);
@@ -218,7 +228,7 @@ TEST(ScriptFileFlows, ExportProposesTheTitleWithSlashesReplaced) {
     f.showWithScript();
     awaitVoid(QFuture<void>(f.store->upsert(makeRecording(2, 10, u"Q1/Q2: plan"_s))));
     f.store->toggle();
-    f.window->scriptActions().exportScript();
+    trigger(f, Command::ExportScript);
     EXPECT_FALSE(f.store->running());
     QFileDialog* panel = f.fileDialogs.current();
     ASSERT_NE(panel, nullptr);
@@ -226,7 +236,7 @@ TEST(ScriptFileFlows, ExportProposesTheTitleWithSlashesReplaced) {
     panel->reject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->presentations().exporting; }));
     EXPECT_EQ(f.messageBoxes.lastShown(), std::nullopt);
-    EXPECT_TRUE(f.window->scriptActions().hasScript);
+    EXPECT_TRUE(allowed(f, Command::ExportScript));
 }
 
 TEST(ScriptFileFlows, ExportWritesTheMarkdownOrSaysWhyNotAndKeepsWhatWasThere) {
@@ -235,7 +245,7 @@ TEST(ScriptFileFlows, ExportWritesTheMarkdownOrSaysWhyNotAndKeepsWhatWasThere) {
     Files files;
     const QString target = files.write(u"out.md"_s, "old");
     f.fileDialogs.setNextFileName(target);
-    f.window->exportScript();
+    trigger(f, Command::ExportScript);
     EXPECT_TRUE(f.window->presentations().exporting);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->presentations().exporting; }));
     EXPECT_EQ(f.messageBoxes.lastShown(), std::nullopt);
@@ -246,7 +256,7 @@ TEST(ScriptFileFlows, ExportWritesTheMarkdownOrSaysWhyNotAndKeepsWhatWasThere) {
     // A regular file where the folder should be: no write can succeed, even as root.
     const QString notAFolder = files.write(u"plain"_s, "keep");
     f.fileDialogs.setNextFileName(notAFolder + u"/out.md"_s);
-    f.window->exportScript();
+    trigger(f, Command::ExportScript);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->presentations().exporting; }));
     const QString message = alertText(f);
     EXPECT_TRUE(message.startsWith(u"Could not export the script. "_s)) << message.toStdString();
@@ -259,7 +269,7 @@ TEST(ScriptFileFlows, ExportWritesTheMarkdownOrSaysWhyNotAndKeepsWhatWasThere) {
 TEST(ScriptFileFlows, ClosingTheWindowNeverDropsAChangedDraft) {
     WindowFixture f("[]");
     f.showWithScript();
-    f.window->editScript();
+    trigger(f, Command::EditScript);
     Editor* editor = f.window->editor();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(widgetNamed<QLineEdit>(editor, u"Script name"_s), u" changed"_s);
@@ -281,7 +291,7 @@ TEST(ScriptFileFlows, ClosingTheWindowNeverDropsAChangedDraft) {
 TEST(ScriptFileFlows, ClosingTheWindowWithAnUnchangedDraftClosesTheEditorToo) {
     WindowFixture f("[]");
     f.showWithScript();
-    f.window->newScript();
+    trigger(f, Command::NewScript);
     ASSERT_NE(f.window->editor(), nullptr);
     EXPECT_TRUE(f.window->close());
     EXPECT_EQ(f.window->editor(), nullptr);

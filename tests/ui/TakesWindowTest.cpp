@@ -12,6 +12,7 @@
 #include "ui/sheets/ChaptersSheet.h"
 #include "ui/sheets/TakeSheet.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowActions.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,7 +53,8 @@ struct TakesHarness : StoreHarness, WindowServices {
         store->tick();
         ASSERT_TRUE(store->finished());
     }
-    bool lastTakeEnabled() { return window.scriptActions().hasTake; }
+    bool lastTakeEnabled() { return window.actions().action(WindowCommands::Command::LastTake)->isEnabled(); }
+    void exportChapters() { window.actions().action(WindowCommands::Command::ExportChapters)->trigger(); }
     template <typename T>
     T* sheet() const {
         return window.findChild<T*>();
@@ -83,7 +85,7 @@ TEST(TakesWindow, LastTakeIsOfferedOnlyOnceAScriptHasATakeAndNothingIsOpen) {
     ASSERT_TRUE(h.store->finished());
     EXPECT_TRUE(h.lastTakeEnabled());
     EXPECT_TRUE(offered());
-    EXPECT_FALSE(h.window.presentations().modalOpen()) << "the take is offered, never forced on the user";
+    EXPECT_FALSE(h.window.presentations().busy()) << "the take is offered, never forced on the user";
 
     awaitVoid(QFuture<void>(h.store->upsert(makeRecording(2, 10, u"Other"_s))));
     h.store->choose(h.store->recordings().last().id);
@@ -91,7 +93,7 @@ TEST(TakesWindow, LastTakeIsOfferedOnlyOnceAScriptHasATakeAndNothingIsOpen) {
     h.store->choose(h.script.id);
     EXPECT_TRUE(h.lastTakeEnabled());
 
-    h.window.scriptActions().exportChapters();
+    h.exportChapters();
     EXPECT_FALSE(h.lastTakeEnabled()) << "a sheet is open";
     h.sheet<ChaptersSheet>()->reject();
     EXPECT_TRUE(QTest::qWaitFor([&] { return h.lastTakeEnabled(); }));
@@ -121,7 +123,7 @@ TEST(TakesWindow, UseTheseTimingsPreviewsTheMeasuredScriptInTheEditor) {
     QTest::mouseClick(buttonNamed(&h.window, u"Show take"_s), Qt::LeftButton);
     auto* sheet = h.sheet<TakeSheet>();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(h.window.presentations().modalOpen());
+    EXPECT_TRUE(h.window.presentations().busy());
     QTest::mouseClick(buttonNamed(sheet, u"Use these timings"_s), Qt::LeftButton);
     Editor* editor = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = h.window.editor()) != nullptr; }));
@@ -137,7 +139,7 @@ TEST(TakesWindow, UseTheseTimingsPreviewsTheMeasuredScriptInTheEditor) {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     editor->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.window.presentations().modalOpen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.window.presentations().busy(); }));
     EXPECT_EQ(h.store->recording()->cues[0].seconds, 20);
     QFile file(h.library.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -158,7 +160,7 @@ TEST(TakesWindow, ChaptersSheetShowsCopiesAndSavesEachFormat) {
     ASSERT_TRUE(h.store->finished());
     const Take take = *h.takes.lastOf(h.script.id);
 
-    h.window.scriptActions().exportChapters();
+    h.exportChapters();
     auto* sheet = h.sheet<ChaptersSheet>();
     ASSERT_NE(sheet, nullptr);
     auto* format = widgetNamed<QComboBox>(sheet, u"Format"_s);
@@ -220,15 +222,15 @@ TEST(TakesWindow, ChaptersSheetShowsCopiesAndSavesEachFormat) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.messageBoxes.lastShown().has_value(); }));
     EXPECT_EQ(h.messageBoxes.lastShown()->title, u"Could not save the chapters."_s);
     EXPECT_FALSE(h.messageBoxes.lastShown()->message.isEmpty());
-    EXPECT_TRUE(h.window.presentations().modalOpen());
+    EXPECT_TRUE(h.window.presentations().busy());
 
     // Cancelling the panel writes nothing and keeps the sheet.
     h.fileDialogs.setNextFileName(std::nullopt);
     QTest::mouseClick(buttonNamed(sheet, u"Save…"_s), Qt::LeftButton);
     QTest::qWait(0);
-    EXPECT_TRUE(h.window.presentations().modalOpen());
+    EXPECT_TRUE(h.window.presentations().busy());
     sheet->reject();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.window.presentations().modalOpen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.window.presentations().busy(); }));
 }
 
 // Without a take the sheet reads the plan, and names what keeps the site from showing the chapters.
@@ -237,7 +239,7 @@ TEST(TakesWindow, ChaptersFromThePlanWarnInPlainWords) {
     Recording two = scriptOf({5, 30});
     awaitVoid(QFuture<void>(h.store->upsert(two)));
     h.store->choose(two.id);
-    h.window.scriptActions().exportChapters();
+    h.exportChapters();
     auto* sheet = h.sheet<ChaptersSheet>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(widgetNamed<QComboBox>(sheet, u"Chapters from"_s)->isEnabled());

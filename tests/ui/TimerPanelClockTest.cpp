@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QTimer>
 #include <cmath>
 #include <map>
 
@@ -55,8 +57,8 @@ struct PaintCounter : QObject {
 // face whose digits differ in width.
 TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
     const std::optional<QFont> face = proportionalDigits();
-    if (!face)
-        GTEST_SKIP() << "no installed face with proportional digits";
+    // The test command installs one (fonts-quicksand): without it this test would prove nothing.
+    ASSERT_TRUE(face.has_value()) << "no installed face with proportional digits";
     ClockDisplay clock;
     clock.setFont(*face);
     clock.resize(4000, 300);
@@ -144,9 +146,17 @@ TEST(TimerPanelClock, HoldingCountsOvertimeOnlyWhenAskedFor) {
         h.at(175); // Intro reached zero at 175
         ASSERT_TRUE(h.store->waiting());
         h.clock.set(175 + 65.5);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return h.clockDisplay()->secondsShown() == (count ? 65 : 0); }, 3000))
-            << h.clockDisplay()->text().toStdString();
+        // Counting over, the panel keeps a beat in phase with the moment of zero; it beats now.
+        auto* beat = h.panel->findChild<QTimer*>(u"overtimeBeat"_s);
+        ASSERT_NE(beat, nullptr);
+        EXPECT_EQ(beat->isActive(), count);
+        if (count) {
+            EXPECT_LE(beat->remainingTime(), 1000);
+            QSignalSpy beats(beat, &QTimer::timeout);
+            beat->start(0);
+            ASSERT_TRUE(beats.wait(5000));
+        }
+        EXPECT_EQ(h.clockDisplay()->secondsShown(), count ? 65 : 0) << h.clockDisplay()->text().toStdString();
         EXPECT_EQ(h.clockDisplay()->text(), count ? u"+1:05"_s : u"0:00"_s);
         EXPECT_EQ(h.clockDisplay()->accessibleName(),
                   count ? u"65 seconds over"_s : u"0 seconds remaining"_s);

@@ -324,8 +324,8 @@ TEST(TimerPanel, EndOfSectionChoiceIsThePreference) {
     EXPECT_FALSE(hold->isChecked());
 
     h.loadWith({introOutro()});
-    h.updateFlags(true);
-    EXPECT_FALSE(hold->isEnabled());
+    h.store->jump(1);
+    ASSERT_TRUE(h.parts.trigger(WindowCommands::Command::DeleteScript)); // a sheet opens
     for (const QString& name : {u"Previous section"_s, u"Start"_s, u"Next section"_s, u"Restart script"_s})
         EXPECT_FALSE(h.button(name)->isEnabled()) << name.toStdString();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/AccessibilitySettings.h"
-#include "platform/Preferences.h"
 #include "tests/library/StoreHarness.h"
 #include "tests/ui/SheetTestSupport.h"
+#include "tests/ui/WindowParts.h"
 #include "ui/timer/ClockDisplay.h"
 #include "ui/timer/CountdownDots.h"
 #include "ui/timer/ScriptProgress.h"
@@ -14,12 +13,15 @@
 #include <initializer_list>
 #include <memory>
 
-// A timer panel on a Store with a fake clock (at 100) and no ticker, in a window of its own.
+// A timer panel on a Store with a fake clock (at 100) and no ticker, in a window of its own that stands in
+// for the main window, with its actions.
 struct PanelHarness : StoreHarness {
-    std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
-    AccessibilitySettings accessibility;
     QWidget window;
-    TimerPanel* panel = new TimerPanel(*store, *preferences, accessibility, clock.function(), &window);
+    WindowParts parts{*store, library.path(), clock.function(), &window};
+    std::unique_ptr<Preferences>& preferences = parts.preferences;
+    AccessibilitySettings& accessibility = parts.accessibility;
+    TimerPanel* panel =
+        new TimerPanel(*store, *preferences, accessibility, clock.function(), parts.actions, &window);
 
     PanelHarness() {
         auto* layout = new QVBoxLayout(&window);
@@ -28,15 +30,6 @@ struct PanelHarness : StoreHarness {
         window.show();
     }
 
-    // Loads `scripts` and hands the panel the flags the window would give it.
-    void loadWith(const QList<Recording>& scripts) {
-        StoreHarness::loadWith(scripts);
-        updateFlags();
-    }
-    void updateFlags(bool modalOpen = false) {
-        panel->setPaneState({.hasScript = !modalOpen && store->canEdit() && store->recording() != nullptr,
-                             .modalOpen = modalOpen});
-    }
     // Moves the clock to `seconds` and lets the Store tick once.
     void at(double seconds) {
         clock.set(seconds);

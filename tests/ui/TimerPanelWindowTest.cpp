@@ -7,6 +7,7 @@
 #include "tests/ui/TimerPanelTestSupport.h"
 #include "tests/ui/WindowServices.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowActions.h"
 
 #include <QFileInfo>
 
@@ -55,8 +56,8 @@ TEST(TimerPanelWindow, ControlsAreDisabledWhileASheetIsOpen) {
     h.store->jump(1); // the middle section: every button has something to do
     for (const QString& name : names)
         EXPECT_TRUE(buttonNamed(h.panel, name)->isEnabled()) << name.toStdString();
-    h.window.scriptActions().help();
-    ASSERT_TRUE(h.window.presentations().modalOpen());
+    h.window.actions().action(WindowCommands::Command::FormatHelp)->trigger();
+    ASSERT_TRUE(h.window.presentations().busy());
     for (const QString& name : names)
         EXPECT_FALSE(buttonNamed(h.panel, name)->isEnabled()) << name.toStdString();
     QDialog* sheet = h.window.findChild<QDialog*>();

@@ -13,7 +13,6 @@
 #include "tests/support/TestLibrary.h"
 #include "tests/ui/WindowServices.h"
 #include "ui/editor/Editor.h"
-#include "ui/sheets/FormatHelp.h"
 #include "ui/window/MainWindow.h"
 
 #include <QFileInfo>
@@ -51,9 +50,11 @@ struct WindowFixture : WindowServices {
             panel->reject();
         else if (QMessageBox* box = messageBoxes.current())
             box->reject();
-        else if (auto* help = window->findChild<FormatHelp*>())
-            help->reject();
-        if (!QTest::qWaitFor([&] { return !window->presentations().modalOpen(); }))
+        else
+            for (QDialog* sheet : window->findChildren<QDialog*>())
+                if (sheet->isVisible())
+                    sheet->reject();
+        if (!QTest::qWaitFor([&] { return !window->presentations().busy(); }))
             ADD_FAILURE() << "the presentation did not close";
     }
 };

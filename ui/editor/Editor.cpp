@@ -1,5 +1,6 @@
 #include "ui/editor/Editor.h"
 
+#include "library/ResumeOn.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlatformTexts.h"
 #include "platform/SymbolIcon.h"
@@ -43,7 +44,6 @@ Editor::Editor(Recording draft, SaveOperation onSave, MessageBoxes& messageBoxes
     column()->addWidget(buildBody(&contrast), 1);
     column()->addLayout(buildFooter(&contrast));
 
-    connect(&m_saveWatcher, &QFutureWatcher<Result<void>>::finished, this, &Editor::finishSave);
     setSaving(false);
 }
 
@@ -184,15 +184,13 @@ void Editor::save() {
         setSaving(false);
         return;
     }
-    m_saveWatcher.setFuture(m_onSave(*candidate));
+    // A save that was dropped before it ended has no result; the draft must survive that too.
+    const Result<void> interrupted = failure(tr("The save was interrupted before it finished."));
+    resumeOn(this, m_onSave(*candidate).onCanceled([interrupted] { return interrupted; }),
+             [this](const Result<void>& outcome) { finishSave(outcome); });
 }
 
-void Editor::finishSave() {
-    const QFuture<Result<void>> future = m_saveWatcher.future();
-    // A save that was dropped before it ended has no result; the draft must survive that too.
-    Result<void> outcome = failure(tr("The save was interrupted before it finished."));
-    if (!future.isCanceled() && future.resultCount() > 0)
-        outcome = future.result();
+void Editor::finishSave(const Result<void>& outcome) {
     if (outcome) {
         accept();
         setSaving(false);

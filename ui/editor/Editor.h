@@ -6,7 +6,6 @@
 #include "ui/widgets/Sheet.h"
 
 #include <QFuture>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -50,7 +49,7 @@ private:
     QWidget* buildImport(const AccessibilitySettings* contrast);
     QLayout* buildFooter(const AccessibilitySettings* contrast);
     void save();
-    void finishSave();
+    void finishSave(const Result<void>& outcome);
     void askToDiscard();
     void addSection();
     void importTable();
@@ -61,7 +60,6 @@ private:
     SaveOperation m_onSave;
     std::optional<QString> m_saveError;
     bool m_saving = false;
-    QFutureWatcher<Result<void>> m_saveWatcher;
     QPointer<QWidget> m_focusBeforeSave;
     bool m_confirmingDiscard = false;
     MessageBoxes& m_messageBoxes;

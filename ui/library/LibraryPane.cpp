@@ -10,7 +10,9 @@
 #include "ui/library/FileButtons.h"
 #include "ui/library/RecoveryBanner.h"
 #include "ui/library/TextSizeRow.h"
+#include "ui/widgets/ActionBinding.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -48,7 +50,7 @@ int defaultSpacing(const QWidget* widget) {
 } // namespace
 
 LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
-                         QWidget* parent)
+                         const WindowCommands& commands, QWidget* parent)
     : QWidget(parent), m_store(store), m_newScript(SymbolIcon::button(u"plus"_s, tr("New script"))),
       m_chooser(new QComboBox), m_summary(plainLabel({}, TextStyle::Caption)),
       m_edit(new QPushButton(tr("Edit"))), m_delete(SymbolIcon::button(u"trash"_s, tr("Delete script"))),
@@ -92,7 +94,7 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
 
     m_notice->setContentsMargins(0, noticeAround, 0, noticeAround);
 
-    connectControls();
+    connectControls(commands);
     followStore();
 }
 
@@ -128,13 +130,20 @@ QWidget* LibraryPane::buildLoading() {
     return box;
 }
 
-void LibraryPane::connectControls() {
-    connect(m_newScript, &QToolButton::clicked, this, &LibraryPane::newScriptRequested);
-    connect(m_edit, &QPushButton::clicked, this, &LibraryPane::editRequested);
-    connect(m_delete, &QToolButton::clicked, this, &LibraryPane::deleteRequested);
-    connect(m_fileButtons->importButton(), &QPushButton::clicked, this, &LibraryPane::importRequested);
-    connect(m_fileButtons->formatButton(), &QPushButton::clicked, this, &LibraryPane::formatHelpRequested);
-    connect(m_fileButtons->exportButton(), &QPushButton::clicked, this, &LibraryPane::exportRequested);
+void LibraryPane::connectControls(const WindowCommands& commands) {
+    using Command = WindowCommands::Command;
+    ActionBinding::bind(m_newScript, commands.action(Command::NewScript));
+    ActionBinding::bind(m_edit, commands.action(Command::EditScript));
+    ActionBinding::bind(m_delete, commands.action(Command::DeleteScript));
+    ActionBinding::bind(m_fileButtons->importButton(), commands.action(Command::ImportMarkdown));
+    ActionBinding::bind(m_fileButtons->formatButton(), commands.action(Command::FormatHelp));
+    ActionBinding::bind(m_fileButtons->exportButton(), commands.action(Command::ExportScript));
+    // Choosing a script or a section changes what is selected: allowed exactly when the library can be
+    // changed, as for a new script.
+    QAction* canEdit = commands.action(Command::NewScript);
+    ActionBinding::followEnabled(m_chooser, canEdit);
+    m_list->setRowsEnabled(canEdit->isEnabled());
+    connect(canEdit, &QAction::enabledChanged, m_list, &CueList::setRowsEnabled);
     connect(m_banner, &RecoveryBanner::recoveryRequested, this, &LibraryPane::recoveryRequested);
     connect(m_banner, &RecoveryBanner::showFolderRequested, this, &LibraryPane::showLibraryFolderRequested);
     // Only a choice the user makes; filling the list chooses nothing.
@@ -151,11 +160,6 @@ void LibraryPane::followStore() {
                               &Store::savingChanged, &Store::needsRecoveryChanged, &Store::noticeChanged})
         connect(&m_store, signal, this, &LibraryPane::showState);
     showScripts();
-    showState();
-}
-
-void LibraryPane::setPaneState(const PaneState& flags) {
-    m_paneState = flags;
     showState();
 }
 
@@ -176,16 +180,6 @@ void LibraryPane::showState() {
     m_summary->setText(tr("%1 sections · %2 total")
                            .arg(recording ? recording->cues.size() : 0)
                            .arg(clockText(m_store.total())));
-
-    const bool editable = m_store.canEdit() && !m_paneState.modalOpen;
-    m_newScript->setEnabled(editable);
-    m_chooser->setEnabled(editable);
-    m_fileButtons->importButton()->setEnabled(editable);
-    m_list->setRowsEnabled(editable);
-    m_edit->setEnabled(m_paneState.hasScript);
-    m_delete->setEnabled(m_paneState.hasScript);
-    m_fileButtons->exportButton()->setEnabled(m_paneState.hasScript);
-    m_fileButtons->formatButton()->setEnabled(!m_paneState.modalOpen);
 
     m_loading->setVisible(m_store.loading());
     m_banner->setVisible(m_store.needsRecovery());

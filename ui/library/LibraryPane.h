@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/PaneState.h"
+#include "ui/window/WindowCommands.h"
 
 #include <QWidget>
 
@@ -18,26 +18,18 @@ class TextSizeRow;
 
 // The left pane of the main window: create, choose, edit, delete, import and export scripts, the state of
 // the library, the sections of the selected script, and the text size. It keeps no state of its own:
-// it reads the Store and the window's flags; controls that act on the Store call it, controls that open
-// something of the window's ask the window through a signal.
+// it reads the Store; its command buttons trigger the window's actions and are enabled exactly when they
+// are, and the recovery banner asks the window through a signal.
 class LibraryPane : public QWidget {
     Q_OBJECT
 public:
     LibraryPane(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
-                QWidget* parent = nullptr);
+                const WindowCommands& commands, QWidget* parent = nullptr);
 
-    // What the window says about itself; the pane's controls follow it.
-    void setPaneState(const PaneState& flags);
     CueList* sectionsList() const { return m_list; }
     FileButtons* fileButtons() const { return m_fileButtons; }
 
 Q_SIGNALS:
-    void newScriptRequested();
-    void editRequested();
-    void deleteRequested();
-    void importRequested();
-    void exportRequested();
-    void formatHelpRequested();
     void recoveryRequested();
     void showLibraryFolderRequested();
 
@@ -45,13 +37,12 @@ private:
     QLayout* buildHeader();
     QLayout* buildSummary();
     QWidget* buildLoading();
-    void connectControls();
+    void connectControls(const WindowCommands& commands);
     void followStore();
     void showScripts();
     void showState();
 
     Store& m_store;
-    PaneState m_paneState;
     QToolButton* m_newScript;
     QComboBox* m_chooser;
     QLabel* m_summary;

@@ -1,10 +1,10 @@
 #include "ui/sheets/ChaptersSheet.h"
 
+#include "library/ResumeOn.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Typography.h"
-#include "ui/widgets/WhenFinished.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,14 +164,14 @@ void ChaptersSheet::write(const QString& path) {
     m_writing = true;
     m_save->setEnabled(false);
     // Off the UI thread: a slow or stuck disk must not freeze the window.
-    whenFinished(QtConcurrent::run([path, bytes = bytes()] { return Chapters::save(path, bytes); }), this,
-                 [this](const Result<void>& written) {
-                     m_writing = false;
-                     m_save->setEnabled(true);
-                     if (!written)
-                         m_messageBoxes.showError(this, tr("Could not save the chapters."),
-                                                  written.error().message);
-                 });
+    resumeOn(this, QtConcurrent::run([path, bytes = bytes()] { return Chapters::save(path, bytes); }),
+             [this](const Result<void>& written) {
+                 m_writing = false;
+                 m_save->setEnabled(true);
+                 if (!written)
+                     m_messageBoxes.showError(this, tr("Could not save the chapters."),
+                                              written.error().message);
+             });
 }
 
 void ChaptersSheet::done(int result) {

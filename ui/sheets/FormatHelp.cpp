@@ -2,13 +2,13 @@
 
 #include "core/FileSystem.h"
 #include "core/ScriptFormat.h"
+#include "library/ResumeOn.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SymbolIcon.h"
 #include "platform/Typography.h"
 #include "ui/widgets/FilledPanel.h"
-#include "ui/widgets/WhenFinished.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,7 +102,7 @@ void FormatHelp::writeExample(const QString& path) {
     const auto write = [path, bytes = ScriptFormat::example().toUtf8()] {
         return FileSystem::replace(path, bytes);
     };
-    whenFinished(QtConcurrent::run(write), this, [this](const Result<void>& written) {
+    resumeOn(this, QtConcurrent::run(write), [this](const Result<void>& written) {
         m_writing = false;
         m_saveExample->setEnabled(true);
         if (!written)

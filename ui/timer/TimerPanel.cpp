@@ -9,13 +9,14 @@
 #include "ui/timer/ClockDisplay.h"
 #include "ui/timer/CountdownDots.h"
 #include "ui/timer/ScriptProgress.h"
+#include "ui/widgets/ActionBinding.h"
 #include "ui/widgets/LayoutShield.h"
 #include "ui/widgets/SegmentedChoice.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,9 +63,8 @@ QSpacerItem* flexibleSpace() {
 } // namespace
 
 TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
-                       std::function<double()> now, QWidget* parent)
-    : QWidget(parent), m_store(store), m_preferences(preferences),
-      m_startPauseAction([this] { m_store.toggle(); }), m_now(std::move(now)),
+                       std::function<double()> now, const WindowCommands& commands, QWidget* parent)
+    : QWidget(parent), m_store(store), m_preferences(preferences), m_now(std::move(now)),
       m_overtimeTick(new QTimer(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,10 +86,7 @@ TimerPanel::TimerPanel(Store& store, Preferences& preferences, const Accessibili
     layout->addSpacerItem(flexibleSpace());
     layout->addLayout(buildControls(contrast));
 
-    m_space = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    m_space->setContext(Qt::WindowShortcut);
-    connect(m_space, &QShortcut::activated, m_startPause, &QAbstractButton::click);
-    follow();
+    follow(commands);
     showState();
 }
 
@@ -149,8 +146,8 @@ QLayout* TimerPanel::buildButtons() {
     return row;
 }
 
-void TimerPanel::setStartPause(std::function<void()> action) {
-    m_startPauseAction = std::move(action);
+void TimerPanel::setChoiceEnabled(bool enabled) {
+    m_choice->setEnabled(enabled);
 }
 
 void TimerPanel::setLinkStatus(const QString& line) {
@@ -158,7 +155,7 @@ void TimerPanel::setLinkStatus(const QString& line) {
     m_linkStatus->setVisible(!line.isEmpty());
 }
 
-void TimerPanel::follow() {
+void TimerPanel::follow(const WindowCommands& commands) {
     for (const auto signal :
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::indexChanged,
           &Store::runningChanged, &Store::finishedChanged, &Store::startedChanged, &Store::waitingChanged})
@@ -166,11 +163,14 @@ void TimerPanel::follow() {
     // The one value that changes on every tick: it touches only the time, the dots and the progress.
     connect(&m_store, &Store::remainingChanged, this, &TimerPanel::showTime);
 
-    connect(m_previous, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() - 1); });
-    connect(m_startPause, &QAbstractButton::clicked, this, [this] { m_startPauseAction(); });
-    connect(m_next, &QAbstractButton::clicked, this, [this] { m_store.jump(m_store.index() + 1); });
-    connect(m_restart, &QAbstractButton::clicked, this, [this] { m_store.reset(); });
-    connect(m_showTake, &QAbstractButton::clicked, this, &TimerPanel::takeRequested);
+    using Command = WindowCommands::Command;
+    ActionBinding::bind(m_previous, commands.action(Command::PreviousSection));
+    ActionBinding::bind(m_startPause, commands.action(Command::StartPause));
+    ActionBinding::bind(m_next, commands.action(Command::NextSection));
+    ActionBinding::bind(m_restart, commands.action(Command::RestartScript));
+    m_lastTake = commands.action(Command::LastTake);
+    ActionBinding::bind(m_showTake, m_lastTake);
+    connect(m_lastTake, &QAction::enabledChanged, this, &TimerPanel::showButtons);
 
     // The window pauses playback and hands the new rule to the Store whenever the preference changes.
     m_choice->setCurrent(m_preferences.autoAdvance() ? 0 : 1);
@@ -184,6 +184,7 @@ void TimerPanel::follow() {
 // The Store stops ticking while it holds, so the overtime keeps its own whole-second beat, in phase with
 // the moment the section reached zero.
 void TimerPanel::followOvertime() {
+    m_overtimeTick->setObjectName(u"overtimeBeat"_s);
     m_overtimeTick->setSingleShot(true);
     m_overtimeTick->setTimerType(Qt::PreciseTimer);
     connect(m_overtimeTick, &QTimer::timeout, this, &TimerPanel::showTime);
@@ -192,13 +193,6 @@ void TimerPanel::followOvertime() {
 
 bool TimerPanel::showsOvertime() const {
     return m_zeroAt && m_preferences.countOvertime();
-}
-
-void TimerPanel::setPaneState(const PaneState& flags) {
-    if (flags == m_paneState)
-        return;
-    m_paneState = flags;
-    showButtons();
 }
 
 void TimerPanel::showState() {
@@ -246,15 +240,9 @@ void TimerPanel::showTime() {
 }
 
 void TimerPanel::showButtons() {
-    const bool hasScript = m_paneState.hasScript;
     const bool hasNext = m_store.nextCue() != nullptr;
-    m_previous->setEnabled(hasScript && m_store.index() > 0);
-    m_startPause->setEnabled(hasScript);
-    m_next->setEnabled(hasScript && hasNext);
-    m_restart->setEnabled(hasScript);
-    m_showTake->setVisible(m_paneState.hasTake && m_store.finished());
-    m_choice->setEnabled(!m_paneState.modalOpen);
-    m_space->setEnabled(hasScript);
+    // Offered once a script has run to its end: the moment to look back, never mid-take.
+    m_showTake->setVisible(m_lastTake->isEnabled() && m_store.finished());
     m_startPause->setText(m_store.actionLabel());
     const QString symbol = m_store.running()              ? u"pause.fill"_s
                            : m_store.waiting() && hasNext ? u"forward.fill"_s

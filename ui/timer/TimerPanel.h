@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/PaneState.h"
+#include "ui/window/WindowCommands.h"
 
 #include <QWidget>
 #include <functional>
@@ -12,7 +12,6 @@ class CountdownDots;
 class Preferences;
 class QAbstractButton;
 class QLabel;
-class QShortcut;
 class QTimer;
 class ScriptProgress;
 class SegmentedChoice;
@@ -20,34 +19,29 @@ class Store;
 
 // The right-hand pane that the user watches while recording: the current section and its countdown,
 // what comes next, the progress through the script, the end-of-section choice and the playback buttons.
-// It keeps no state of its own: it shows the Store, and every button calls one Store operation.
+// It shows the Store; each playback button triggers one of the window's actions and is enabled exactly
+// when it is. Its one state of its own is when a hold reached zero, for the overtime it counts.
 // While counting, only what the passing time changes is repainted.
 class TimerPanel : public QWidget {
     Q_OBJECT
 public:
     // `preferences` holds the end-of-section choice and whether a hold counts its overtime; `contrast`
-    // turns secondary text into primary; `now` is the clock the Store counts down on.
+    // turns secondary text into primary; `now` is the clock the Store counts down on; `commands` are the
+    // window's, which the buttons trigger.
     TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
-               std::function<double()> now, QWidget* parent = nullptr);
+               std::function<double()> now, const WindowCommands& commands, QWidget* parent = nullptr);
 
-    // What the window allows: the buttons need a script to act on, and nothing works while a sheet,
-    // dialog or file panel is open.
-    void setPaneState(const PaneState& flags);
-    // What the start/pause button and Space do; the Store's toggle unless the window routes it.
-    void setStartPause(std::function<void()> action);
+    // The end-of-section choice is open while nothing of the window is.
+    void setChoiceEnabled(bool enabled);
     // A small line under the hint about the link to a recorder; hidden while `line` is empty.
     void setLinkStatus(const QString& line);
     QLabel* linkStatus() const { return m_linkStatus; }
-
-Q_SIGNALS:
-    // "Show take", offered once a script has run to its end: the moment to look back, never mid-take.
-    void takeRequested();
 
 private:
     QLayout* buildHeader(const AccessibilitySettings& contrast);
     QLayout* buildControls(const AccessibilitySettings& contrast);
     QLayout* buildButtons();
-    void follow();
+    void follow(const WindowCommands& commands);
     void showState();
     void showTime();
     void showButtons();
@@ -56,7 +50,6 @@ private:
 
     Store& m_store;
     Preferences& m_preferences;
-    PaneState m_paneState;
     QLabel* m_state = nullptr;
     QLabel* m_title = nullptr;
     ClockDisplay* m_clock = nullptr;
@@ -72,8 +65,7 @@ private:
     QAbstractButton* m_showTake = nullptr;
     QLabel* m_hint = nullptr;
     QLabel* m_linkStatus = nullptr;
-    std::function<void()> m_startPauseAction;
-    QShortcut* m_space = nullptr;
+    QAction* m_lastTake = nullptr;
     std::function<double()> m_now;
     std::optional<double> m_zeroAt; // while holding at zero: when the section got there
     QTimer* m_overtimeTick = nullptr;

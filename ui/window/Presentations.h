@@ -18,8 +18,8 @@ struct Presentations {
     bool showingTake = false;
     bool exportingChapters = false;
 
-    // Anything open or in progress; a hovering drag does not count.
-    bool modalOpen() const {
+    // A presentation is open, or a file is being read or written for one; a hovering drag does not count.
+    bool busy() const {
         return editing || deleting || importing || showingFormat || confirmingRecovery || importingFile ||
                exporting || showingTake || exportingChapters;
     }

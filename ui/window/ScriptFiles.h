@@ -7,7 +7,7 @@
 #include <QString>
 
 // The file side of the window's script flows: the new-script template, and Markdown files read and
-// written on a worker thread. Each future finishes off the UI thread; callers continue with whenFinished().
+// written on a worker thread. Each future finishes off the UI thread; callers continue with resumeOn().
 namespace ScriptFiles {
 
 // "Untitled script" with one empty "Section 1" of 10 seconds, with fresh identifiers.

@@ -1,4 +1,4 @@
-#include "app/ReadingSettings.h"
+#include "ui/settings/ReadingSettings.h"
 
 #include "platform/Preferences.h"
 #include "platform/TextTone.h"

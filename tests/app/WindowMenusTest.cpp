@@ -1,9 +1,9 @@
 #include "tests/app/AppFixture.h"
 
-#include "app/ScriptCommands.h"
-#include "app/SettingsWindow.h"
 #include "platform/MessageBoxes.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/sheets/FormatHelp.h"
+#include "ui/window/WindowMenus.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -20,7 +20,7 @@ const QStringList conditioned = {u"New script"_s,   u"Import Markdown…"_s, u"E
                                  u"Next section"_s, u"Restart script"_s};
 
 // Which of the conditioned items (and the first Playback item) are enabled now.
-QStringList enabledItems(const ScriptCommands& commands) {
+QStringList enabledItems(const WindowMenus& commands) {
     QStringList result;
     for (const QString& text : conditioned)
         if (commands.item(text)->isEnabled())
@@ -30,15 +30,15 @@ QStringList enabledItems(const ScriptCommands& commands) {
     return result;
 }
 
-QString playTitle(const ScriptCommands& commands) {
+QString playTitle(const WindowMenus& commands) {
     return commands.menus().at(3)->actions().first()->text();
 }
 
 } // namespace
 
-TEST(ScriptCommands, MenusHoldTheItemsWithTheirShortcutsInOrder) {
+TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
     AppFixture f;
-    const ScriptCommands& commands = *f.app->commands();
+    const WindowMenus& commands = *f.app->menus();
     QStringList titles;
     for (const QMenu* menu : commands.menus())
         titles << menu->title();
@@ -71,7 +71,7 @@ TEST(ScriptCommands, MenusHoldTheItemsWithTheirShortcutsInOrder) {
         {u"Edit script…"_s, {QKeySequence(u"Ctrl+E"_s)}},
         {u"Delete script…"_s, {}},
         {u"Script format & prompt…"_s, {}},
-        {u"Start"_s, {QKeySequence(u"Ctrl+Shift+P"_s)}},
+        {u"Start"_s, {QKeySequence(u"Ctrl+Shift+P"_s), QKeySequence(Qt::Key_Space)}},
         {u"Previous section"_s, {QKeySequence(u"Alt+Left"_s), QKeySequence(u"Ctrl+Alt+Left"_s)}},
         {u"Next section"_s, {QKeySequence(u"Alt+Right"_s), QKeySequence(u"Ctrl+Alt+Right"_s)}},
         {u"Restart script"_s, {QKeySequence(u"Ctrl+Shift+R"_s)}},
@@ -87,7 +87,7 @@ TEST(ScriptCommands, MenusHoldTheItemsWithTheirShortcutsInOrder) {
     EXPECT_EQ(commands.item(u"Quit"_s)->menuRole(), QAction::QuitRole);
 }
 
-TEST(ScriptCommands, EnablingFollowsTheActiveWindowsRecordOverItsStates) {
+TEST(WindowMenus, EnablingFollowsTheWindowsStateAndTheWindowInFront) {
     const QStringList all = conditioned + QStringList{u"play"_s};
     const QStringList none;
     struct Case {
@@ -130,11 +130,8 @@ TEST(ScriptCommands, EnablingFollowsTheActiveWindowsRecordOverItsStates) {
          {},
          [](AppFixture& f) {
              f.showLoaded();
-             f.app->commands()->item(u"Delete script…"_s)->trigger();
+             f.app->menus()->item(u"Delete script…"_s)->trigger();
              ASSERT_TRUE(f.window().presentations().deleting);
-             // The window's own record says so too, not only the box being in front.
-             const ScriptActions record = f.window().scriptActions();
-             EXPECT_FALSE(record.canEdit || record.hasScript || record.canPrevious || record.canNext);
          },
          none},
         {"settings window in front",
@@ -150,13 +147,13 @@ TEST(ScriptCommands, EnablingFollowsTheActiveWindowsRecordOverItsStates) {
         SCOPED_TRACE(c.state);
         AppFixture f(c.library);
         c.enter(f);
-        EXPECT_EQ(enabledItems(*f.app->commands()), c.enabled);
+        EXPECT_EQ(enabledItems(*f.app->menus()), c.enabled);
         // Items without a condition stay available.
-        EXPECT_TRUE(f.app->commands()->item(u"Script format & prompt…"_s)->isEnabled());
-        EXPECT_TRUE(f.app->commands()->item(u"Contact support…"_s)->isEnabled());
-        EXPECT_TRUE(f.app->commands()->item(u"Settings…"_s)->isEnabled());
+        EXPECT_TRUE(f.app->menus()->item(u"Script format & prompt…"_s)->isEnabled());
+        EXPECT_TRUE(f.app->menus()->item(u"Contact support…"_s)->isEnabled());
+        EXPECT_TRUE(f.app->menus()->item(u"Settings…"_s)->isEnabled());
         if (c.state == std::string_view("settings window in front")) {
-            EXPECT_EQ(playTitle(*f.app->commands()), u"Start"_s);
+            EXPECT_EQ(playTitle(*f.app->menus()), u"Start"_s);
         }
         if (QMessageBox* box = f.app->messageBoxes().current())
             box->reject();
@@ -164,10 +161,10 @@ TEST(ScriptCommands, EnablingFollowsTheActiveWindowsRecordOverItsStates) {
     }
 }
 
-TEST(ScriptCommands, FirstPlaybackItemTracksTheActionLabelThroughItsShortcut) {
+TEST(WindowMenus, FirstPlaybackItemTracksTheActionLabelThroughItsShortcut) {
     AppFixture f;
     f.showLoaded();
-    ScriptCommands& commands = *f.app->commands();
+    WindowMenus& commands = *f.app->menus();
     EXPECT_EQ(playTitle(commands), u"Start"_s);
     QTest::keyClick(&f.window(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(f.store().running());
@@ -178,10 +175,10 @@ TEST(ScriptCommands, FirstPlaybackItemTracksTheActionLabelThroughItsShortcut) {
     EXPECT_EQ(playTitle(commands), u"Start"_s);
 }
 
-TEST(ScriptCommands, PlaybackItemsActOnTheStoreAsItIsWhenChosen) {
+TEST(WindowMenus, PlaybackItemsActOnTheStoreAsItIsWhenChosen) {
     AppFixture f;
     f.showLoaded();
-    ScriptCommands& commands = *f.app->commands();
+    WindowMenus& commands = *f.app->menus();
     commands.item(u"Next section"_s)->trigger();
     commands.item(u"Next section"_s)->trigger();
     EXPECT_EQ(f.store().index(), 2);
@@ -194,26 +191,31 @@ TEST(ScriptCommands, PlaybackItemsActOnTheStoreAsItIsWhenChosen) {
     EXPECT_EQ(f.store().stateLabel(), u"Ready"_s);
 }
 
-TEST(ScriptCommands, WithoutARecordChoosingAnItemDoesNothing) {
+TEST(WindowMenus, WithTheSettingsWindowInFrontChoosingAnItemDoesNothing) {
     AppFixture f;
     f.showLoaded();
-    ScriptCommands& commands = *f.app->commands();
-    commands.setActions(std::nullopt);
+    f.app->showSettings();
+    AppFixture::activate(f.app->settingsWindow());
+    WindowMenus& commands = *f.app->menus();
     commands.item(u"Next section"_s)->trigger();  // disabled actions ignore trigger()
-    commands.item(u"Pacewell Help"_s)->trigger(); // enabled, but with no record to call
+    commands.item(u"Pacewell Help"_s)->trigger(); // enabled, but what it triggers is not
     EXPECT_EQ(f.store().index(), 0);
     EXPECT_EQ(playTitle(commands), u"Start"_s);
     EXPECT_FALSE(f.window().presentations().showingFormat);
     EXPECT_EQ(f.window().findChild<FormatHelp*>(), nullptr);
+    // Back in front, the window's commands are its own again.
+    AppFixture::activate(&f.window());
+    commands.item(u"Next section"_s)->trigger();
+    EXPECT_EQ(f.store().index(), 1);
 }
 
-TEST(ScriptCommands, DeleteAsksFirstAndUndoNamesTheDeletion) {
+TEST(WindowMenus, DeleteAsksFirstAndUndoNamesTheDeletion) {
     AppFixture f;
     f.showLoaded();
     f.store().toggle();
     MessageBoxes& boxes = f.app->messageBoxes();
     boxes.setNextAnswer(1); // Cancel
-    f.app->commands()->item(u"Delete script…"_s)->trigger();
+    f.app->menus()->item(u"Delete script…"_s)->trigger();
     EXPECT_FALSE(f.store().running());
     ASSERT_TRUE(boxes.lastShown().has_value());
     EXPECT_EQ(boxes.lastShown()->title, u"Delete this saved script?"_s);
@@ -225,24 +227,24 @@ TEST(ScriptCommands, DeleteAsksFirstAndUndoNamesTheDeletion) {
     EXPECT_EQ(f.store().stateLabel(), u"Paused"_s);
 
     boxes.setNextAnswer(0); // Delete script
-    f.app->commands()->item(u"Delete script…"_s)->trigger();
+    f.app->menus()->item(u"Delete script…"_s)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.store().recordings().isEmpty() && !f.store().saving(); }));
-    QAction* undo = f.app->commands()->item(u"Undo Delete script"_s);
+    QAction* undo = f.app->menus()->item(u"Undo Delete script"_s);
     ASSERT_NE(undo, nullptr);
     undo->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.store().recordings().size() == 1 && !f.store().saving(); }));
-    EXPECT_EQ(f.app->commands()->item(u"Undo Delete script"_s), nullptr);
-    EXPECT_FALSE(f.app->commands()->item(u"Redo"_s)->isEnabled());
+    EXPECT_EQ(f.app->menus()->item(u"Undo Delete script"_s), nullptr);
+    EXPECT_FALSE(f.app->menus()->item(u"Redo"_s)->isEnabled());
 }
 
-TEST(ScriptCommands, ContactSupportSaysWhyWhenNoMailProgramOpens) {
+TEST(WindowMenus, ContactSupportSaysWhyWhenNoMailProgramOpens) {
     // Only the offscreen platform is known to have no way of opening links.
     if (QGuiApplication::platformName() != u"offscreen"_s)
         GTEST_SKIP() << "would open the desktop's mail program";
     AppFixture f;
     MessageBoxes& boxes = f.app->messageBoxes();
     boxes.setNextAnswer(0);
-    f.app->commands()->item(u"Contact support…"_s)->trigger();
+    f.app->menus()->item(u"Contact support…"_s)->trigger();
     ASSERT_TRUE(boxes.lastShown().has_value());
     EXPECT_EQ(boxes.lastShown()->title, u"Pacewell"_s);
     EXPECT_TRUE(boxes.lastShown()->message.startsWith(u"Could not open your mail program. Write to "_s));

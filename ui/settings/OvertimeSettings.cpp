@@ -1,9 +1,9 @@
-#include "app/TakeSettings.h"
+#include "ui/settings/OvertimeSettings.h"
 
-#include "app/ReadingSettings.h"
 #include "platform/Preferences.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
+#include "ui/settings/ReadingSettings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-TakeSettings::TakeSettings(Preferences& preferences, QWidget* parent)
+OvertimeSettings::OvertimeSettings(Preferences& preferences, QWidget* parent)
     : QWidget(parent), m_preferences(preferences) {
     setFixedWidth(ReadingSettings::formWidth);
     auto* group = new QGroupBox(this);
@@ -29,10 +29,10 @@ TakeSettings::TakeSettings(Preferences& preferences, QWidget* parent)
 
     showOvertime();
     connect(m_overtime, &QCheckBox::toggled, this, [this](bool on) { m_preferences.setCountOvertime(on); });
-    connect(&m_preferences, &Preferences::countOvertimeChanged, this, &TakeSettings::showOvertime);
+    connect(&m_preferences, &Preferences::countOvertimeChanged, this, &OvertimeSettings::showOvertime);
 }
 
-void TakeSettings::showOvertime() {
+void OvertimeSettings::showOvertime() {
     const QSignalBlocker blocker(m_overtime);
     m_overtime->setChecked(m_preferences.countOvertime());
 }

@@ -7,10 +7,10 @@ class QCheckBox;
 
 // The settings for holding at zero: whether the clock counts the time past zero. Stored the moment the
 // switch changes and redrawn when the preference changes anywhere else.
-class TakeSettings : public QWidget {
+class OvertimeSettings : public QWidget {
     Q_OBJECT
 public:
-    explicit TakeSettings(Preferences& preferences, QWidget* parent = nullptr);
+    explicit OvertimeSettings(Preferences& preferences, QWidget* parent = nullptr);
 
     QCheckBox* overtimeSwitch() const { return m_overtime; }
 

@@ -1,10 +1,10 @@
-#include "app/ObsSettings.h"
+#include "ui/settings/ObsSettings.h"
 
-#include "app/ReadingSettings.h"
 #include "platform/Preferences.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "remote/ObsConnection.h"
+#include "ui/settings/ReadingSettings.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

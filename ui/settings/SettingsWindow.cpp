@@ -1,9 +1,9 @@
-#include "app/SettingsWindow.h"
+#include "ui/settings/SettingsWindow.h"
 
-#include "app/ReadingSettings.h"
-#include "app/TakeSettings.h"
 #include "library/Store.h"
 #include "platform/WindowAppearance.h"
+#include "ui/settings/OvertimeSettings.h"
+#include "ui/settings/ReadingSettings.h"
 
 #include <QAction>
 #include <QVBoxLayout>
@@ -18,7 +18,7 @@ SettingsWindow::SettingsWindow(Store& store, Preferences& preferences, SystemCol
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_form);
-    layout->addWidget(new TakeSettings(preferences, this));
+    layout->addWidget(new OvertimeSettings(preferences, this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* close = new QAction(this);
     close->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/window/WindowCommands.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class Store;
+class Takes;
+class WindowFlows;
+
+// Every command of the main window as one QAction, each enabled by one rule of one function, refresh(),
+// from the Store, the window's open presentations and which window is in front. The menus hold these
+// actions, the panes' buttons and Space trigger them, and the drivers outside the window go through them
+// too: a command is refused exactly when its menu item is disabled, whatever asks for it.
+// While another window of Pacewell is in front (the settings window) every command is disabled and the
+// first Playback item reads "Start"; with no window of Pacewell in front (the recorder has the keyboard)
+// they stay as the window's state says, so that the remote keeps working.
+class WindowActions : public QObject, public WindowCommands {
+    Q_OBJECT
+public:
+    // Where a command's item sits in the menu bar: its menu, and its group there (separators set groups
+    // apart).
+    enum class Menu { File, Script, Playback };
+    struct Placement {
+        Menu menu;
+        int group;
+    };
+    // Asked before a start that begins a new take: a future when it took the start over, finishing with
+    // how that went; nothing when the countdown should start now.
+    using StartGate = std::function<std::optional<QFuture<Result<void>>>()>;
+
+    // `window` holds the actions' shortcuts; it and the windows it owns make up the window's scene.
+    WindowActions(Store& store, const Takes& takes, WindowFlows& flows, QWidget* window);
+
+    QAction* action(Command command) const override;
+    std::optional<QFuture<Result<void>>> run(Command command) override;
+    // Every command, in the order of the menus.
+    static QList<Command> commands();
+    // Where the command's item goes; nothing for one the menus reach another way.
+    static std::optional<Placement> placement(Command command);
+    void setStartGate(StartGate gate);
+
+private:
+    // What the rules read, as it is now.
+    struct Conditions {
+        bool idle = false;      // the window's scene is not behind another window, and nothing is open
+        bool canEdit = false;   // idle, and the library can be changed
+        bool hasScript = false; // canEdit, and a script is selected
+        bool canPrevious = false;
+        bool canNext = false;
+        bool hasTake = false; // hasScript, and the script has a take
+    };
+    struct Entry {
+        Command command;
+        const char* text;
+        bool Conditions::*enabledWhen;
+        std::optional<Placement> placement;
+        std::function<QList<QKeySequence>()> shortcuts;
+        void (*run)(WindowActions&);
+    };
+
+    static const QList<Entry>& entries();
+    static const Entry& entry(Command command);
+    Conditions conditions() const;
+    bool behindAnotherWindow() const;
+    void follow();
+    void refresh();
+    void startOrPause();
+
+    Store& m_store;
+    const Takes& m_takes;
+    WindowFlows& m_flows;
+    QWidget* m_window;
+    QMap<Command, QAction*> m_actions;
+    StartGate m_startGate;
+    // What the command being triggered turned out to be, for run().
+    std::optional<QFuture<Result<void>>> m_outcome;
+};
