@@ -60,7 +60,7 @@ void ObsFollower::follow(RecordState state, const QString& outputPath) {
 void ObsFollower::started(const QString& outputPath) {
     m_recording = true;
     m_take.reset();
-    m_takes.setRecordingPath(outputPath);
+    m_takes.setVideoPath(outputPath);
     if (cued())
         m_control.play();
 }
@@ -68,8 +68,8 @@ void ObsFollower::started(const QString& outputPath) {
 void ObsFollower::stopped(const QString& outputPath) {
     // Still the recording's until its take has ended, even when the link joined it halfway.
     m_recording = true;
-    m_takes.setRecordingPath(outputPath);
-    if (m_takes.recording()) {
+    m_takes.setVideoPath(outputPath);
+    if (m_takes.takeInProgress()) {
         // Rewinding ends the take and cues the script for the next recording.
         const ScriptActions actions = m_actions();
         if (actions.hasScript)
@@ -78,7 +78,7 @@ void ObsFollower::stopped(const QString& outputPath) {
             m_takes.endTake();
     }
     m_recording = false;
-    m_takes.setRecordingPath({});
+    m_takes.setVideoPath({});
     const std::optional<Take> take = std::exchange(m_take, std::nullopt);
     if (take && !outputPath.isEmpty() && m_options().saveChapters)
         saveChapters(*take, outputPath);

@@ -65,7 +65,7 @@ TEST(ObsFollower, FollowsEveryRecordingState) {
     EXPECT_FALSE(f.store->running());
     f.record(u"STARTED"_s, true);
     EXPECT_TRUE(f.store->running());
-    EXPECT_TRUE(f.takes.recording());
+    EXPECT_TRUE(f.takes.takeInProgress());
     f.advance(3);
     f.record(u"PAUSED"_s, true);
     EXPECT_FALSE(f.store->running());
