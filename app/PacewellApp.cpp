@@ -20,6 +20,7 @@
 #include "remote/ObsConnection.h"
 #include "remote/ObsFollower.h"
 #include "remote/ObsLink.h"
+#include "remote/ObsStatusLine.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/MainWindow.h"
 
@@ -67,14 +68,14 @@ void PacewellApp::linkObs() {
     m_obsLink = std::make_unique<ObsLink>();
     m_obsConnection = std::make_unique<ObsConnection>(*m_preferences, *m_secrets, *m_obsLink);
     m_obsFollower = std::make_unique<ObsFollower>(
-        *m_obsLink, *m_store, m_takes->recorder(),
+        *m_obsLink, *m_store, m_takes->recorder(), m_takes->clock(),
         [window = m_mainWindow.get()] { return window->scriptActions(); },
         [preferences = m_preferences.get()] {
             return ObsFollower::Options{preferences->obsStartRecording(), preferences->obsSaveChapters()};
         });
     m_mainWindow->setStartGate([follower = m_obsFollower.get()] { return follower->interceptStart(); });
-    connect(m_obsLink.get(), &ObsLink::statusChanged, this, [this] { showObsLine(m_obsLink->statusText()); });
-    connect(m_obsFollower.get(), &ObsFollower::notice, this, &PacewellApp::showObsLine);
+    m_obsStatusLine = std::make_unique<ObsStatusLine>(*m_obsLink, *m_obsFollower);
+    connect(m_obsStatusLine.get(), &ObsStatusLine::textChanged, this, &PacewellApp::showObsLine);
 }
 
 void PacewellApp::showObsLine(const QString& line) {

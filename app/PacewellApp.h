@@ -17,6 +17,7 @@ class MessageBoxes;
 class ObsConnection;
 class ObsFollower;
 class ObsLink;
+class ObsStatusLine;
 class ScriptCommands;
 class SettingsWindow;
 class SingleInstance;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<ObsLink> m_obsLink;
     std::unique_ptr<ObsConnection> m_obsConnection;
     std::unique_ptr<ObsFollower> m_obsFollower;
+    std::unique_ptr<ObsStatusLine> m_obsStatusLine;
     ScriptCommands* m_commands = nullptr; // owned by the main window
     std::optional<QString> m_file;
 };
