@@ -60,10 +60,7 @@ void run(Recorded& r, const Step& step) {
     }
 }
 
-constexpr auto Auto = TakeExit::AutoAdvance;
-constexpr auto Next = TakeExit::Next;
-constexpr auto Jump = TakeExit::Jump;
-constexpr auto Over = TakeExit::EndOfTake;
+using namespace TakeExits;
 
 } // namespace
 

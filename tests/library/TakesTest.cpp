@@ -37,9 +37,7 @@ struct Recorded : StoreHarness {
     }
 };
 
-constexpr auto Auto = TakeExit::AutoAdvance;
-constexpr auto Jump = TakeExit::Jump;
-constexpr auto Over = TakeExit::EndOfTake;
+using namespace TakeExits;
 
 } // namespace
 

@@ -5,6 +5,14 @@
 #include <QString>
 #include <ostream>
 
+// Short names for the exits, for tables of entries.
+namespace TakeExits {
+inline constexpr auto Auto = TakeExit::AutoAdvance;
+inline constexpr auto Next = TakeExit::Next;
+inline constexpr auto Jump = TakeExit::Jump;
+inline constexpr auto Over = TakeExit::EndOfTake;
+} // namespace TakeExits
+
 // Entries as a failed expectation shows them.
 inline void PrintTo(const TakeEntry& e, std::ostream* out) {
     *out << "{section " << e.section << ", entered " << e.enteredAt << ", paused " << e.pausedSeconds
