@@ -34,6 +34,8 @@ else
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
     packages+=(ffmpeg) # the chapter tests read the files with it
+    # X11 and Wayland servers to pull away from under a running take.
+    packages+=(xvfb weston qt6-wayland)
 fi
 
 missing=()
