@@ -213,8 +213,10 @@ Result<void> cutTornLine(const QString& path) {
     };
     if (!file.open(QIODevice::ReadOnly))
         return failed();
-    constexpr qint64 chunk = 64 * 1024;
     const qint64 size = file.size();
+    if (size == 0 || (file.seek(size - 1) && file.read(1) == "\n"))
+        return {};
+    constexpr qint64 chunk = 64 * 1024;
     qint64 complete = 0;
     for (qint64 scanned = size; scanned > 0;) {
         const qint64 start = std::max<qint64>(0, scanned - chunk);
