@@ -17,6 +17,7 @@
 #include "remote/ObsConnection.h"
 #include "remote/ObsFollower.h"
 #include "remote/ObsLink.h"
+#include "remote/ObsStatusLine.h"
 #include "ui/settings/ObsSettings.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/timer/TimerPanel.h"
@@ -68,14 +69,14 @@ PacewellApp::~PacewellApp() = default;
 
 void PacewellApp::followObs() {
     m_obsFollower = std::make_unique<ObsFollower>(
-        *m_obsLink, *m_store, m_takes->recorder(), m_mainWindow->actions(),
+        *m_obsLink, *m_store, m_takes->recorder(), m_takes->clock(), m_mainWindow->actions(),
         [preferences = m_preferences.get()] {
             return ObsFollower::Options{preferences->obsStartRecording(), preferences->obsSaveChapters()};
         });
     m_mainWindow->actions().setStartGate(
         [follower = m_obsFollower.get()] { return follower->interceptStart(); });
-    connect(m_obsLink.get(), &ObsLink::statusChanged, this, [this] { showObsLine(m_obsLink->statusText()); });
-    connect(m_obsFollower.get(), &ObsFollower::notice, this, &PacewellApp::showObsLine);
+    m_obsStatusLine = std::make_unique<ObsStatusLine>(*m_obsLink, *m_obsFollower);
+    connect(m_obsStatusLine.get(), &ObsStatusLine::textChanged, this, &PacewellApp::showObsLine);
 }
 
 void PacewellApp::showObsLine(const QString& line) {

@@ -17,6 +17,7 @@ class MessageBoxes;
 class ObsConnection;
 class ObsFollower;
 class ObsLink;
+class ObsStatusLine;
 class SettingsWindow;
 class SingleInstance;
 class Store;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<SettingsWindow> m_settingsWindow;
     // First to go: it acts through the main window's commands.
     std::unique_ptr<ObsFollower> m_obsFollower;
+    std::unique_ptr<ObsStatusLine> m_obsStatusLine;
     WindowMenus* m_menus = nullptr; // owned by the main window
     std::optional<QString> m_file;
 };

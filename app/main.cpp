@@ -7,6 +7,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "remote/RemoteClient.h"
 #include "remote/RemoteControl.h"
 #include "ui/window/MainWindow.h"
@@ -80,9 +81,13 @@ int main(int argc, char** argv) {
     options.file = file;
     PacewellApp pacewell(std::move(options));
     pacewell.listenTo(instance);
-    RemoteControl remote(
-        pacewell.store(), pacewell.mainWindow()->actions(), instance,
-        {[&] { pacewell.bringToFront(); }, [&] { pacewell.menus()->quitAction()->trigger(); }});
+    const auto quit = [&] { pacewell.menus()->quitAction()->trigger(); };
+    RemoteControl remote(pacewell.store(), pacewell.mainWindow()->actions(), instance,
+                         {[&] { pacewell.bringToFront(); }, quit});
+    // A logout, `kill` or a closed terminal quits as Quit does: the take in progress is written as it
+    // ends, and a changed draft asks first, as when the session ends.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, quit);
     // Looking a themed icon up reads the icon theme's folders: not before the first frame.
     QObject::connect(pacewell.mainWindow(), &MainWindow::firstFrameShown, [] {
         QApplication::setWindowIcon(QIcon::fromTheme(BuildInfo::applicationId.toString()));

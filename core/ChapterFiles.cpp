@@ -35,10 +35,11 @@ Result<void> place(const QString& path, const QByteArray& bytes, bool& taken) {
 
 namespace ChapterFiles {
 
-Result<Written> saveBeside(const QString& videoPath, const Take& take) {
+Result<Written> saveBeside(const QString& videoPath, const Take& take, std::optional<double> videoEnd) {
     const QFileInfo video(videoPath);
     const QString stem = video.absolutePath() + u'/' + video.completeBaseName();
-    const QList<Chapter> chapters = Chapters::fromTake(take);
+    const QList<Chapter> chapters =
+        take.onVideo() ? Chapters::onVideo(take, videoEnd) : Chapters::fromTake(take);
     const QByteArray lines = Chapters::youtube(chapters).toUtf8();
     const QByteArray metadata = Chapters::ffmetadata(chapters, take.scriptTitle).toUtf8();
     for (int number = 1; number <= mostNumbers; ++number) {

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,6 +83,33 @@ QList<Chapter> fromTake(const Take& take, bool keepPauses) {
         chapters.append({start, end, take.sections.at(entry.section).title});
     }
     return chapters;
+}
+
+QList<Chapter> onVideo(const Take& take, std::optional<double> videoEnd) {
+    QList<Chapter> chapters;
+    double lastEnd = 0;
+    for (int section = 0; section < take.sections.size(); ++section) {
+        const auto last =
+            std::find_if(take.entries.crbegin(), take.entries.crend(), [section](const TakeEntry& e) {
+                return e.section == section && e.video && e.video->shows();
+            });
+        if (last == take.entries.crend())
+            continue;
+        chapters.append({last->video->start, last->video->end, take.sections.at(section).title});
+    }
+    for (const TakeEntry& entry : take.entries)
+        if (entry.video)
+            lastEnd = std::max(lastEnd, entry.video->end);
+    std::ranges::sort(chapters, {}, &Chapter::start);
+    for (qsizetype i = 0; i < chapters.size(); ++i)
+        chapters[i].end = i + 1 < chapters.size()
+                              ? chapters.at(i + 1).start
+                              : std::max(chapters.at(i).start, videoEnd.value_or(lastEnd));
+    return chapters;
+}
+
+QList<Chapter> ofTake(const Take& take, bool keepPauses) {
+    return take.onVideo() ? onVideo(take) : fromTake(take, keepPauses);
 }
 
 QList<Chapter> fromRecording(const Recording& recording) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A stretch of a video or an episode, in seconds from its start.
 struct Chapter {
@@ -22,6 +23,12 @@ namespace Chapters {
 // One chapter per stay in a section, starting where the section was entered. Pauses are left out of the
 // times unless `keepPauses`: the recording is usually paused along with the script.
 QList<Chapter> fromTake(const Take& take, bool keepPauses = false);
+// The chapters of the video recorded with a take: one for each section the video shows, starting where
+// the section's last stay in it began; each ends where the next begins, the last at `videoEnd` (by default
+// where the take's last stay in the video ended).
+QList<Chapter> onVideo(const Take& take, std::optional<double> videoEnd = std::nullopt);
+// The chapters of a take as they are exported: on its video's timeline when it has one.
+QList<Chapter> ofTake(const Take& take, bool keepPauses = false);
 // One chapter per section, at its planned times.
 QList<Chapter> fromRecording(const Recording& recording);
 

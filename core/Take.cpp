@@ -12,6 +12,10 @@ double Take::pausedSeconds() const {
     return sum;
 }
 
+bool Take::onVideo() const {
+    return std::ranges::any_of(entries, [](const TakeEntry& entry) { return entry.video.has_value(); });
+}
+
 qint64 Take::plannedSeconds() const {
     qint64 sum = 0;
     for (const TakeSection& section : sections)
@@ -43,9 +47,14 @@ bool operator==(const TakeSection& a, const TakeSection& b) {
     return a.id == b.id && a.title == b.title && a.plannedSeconds == b.plannedSeconds;
 }
 
+bool operator==(const VideoSpan& a, const VideoSpan& b) {
+    return a.start == b.start && a.end == b.end;
+}
+
 bool operator==(const TakeEntry& a, const TakeEntry& b) {
     return a.section == b.section && a.enteredAt == b.enteredAt && a.pausedSeconds == b.pausedSeconds &&
-           a.waitingSeconds == b.waitingSeconds && a.leftAt == b.leftAt && a.exit == b.exit;
+           a.waitingSeconds == b.waitingSeconds && a.leftAt == b.leftAt && a.exit == b.exit &&
+           a.video == b.video;
 }
 
 bool operator==(const Take& a, const Take& b) {

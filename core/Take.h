@@ -6,18 +6,30 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <optional>
 
 // How the time in one section came to an end.
 enum class TakeExit { AutoAdvance, Next, Jump, EndOfTake };
 
-// Why a take ended.
-enum class TakeEnd { Completed, Restarted, OtherScript, Edited, Deleted, Quit };
+// Why a take ended. Interrupted: the program died while it ran (closed at the next start), or the
+// recorder went away mid-recording.
+enum class TakeEnd { Completed, Restarted, OtherScript, Edited, Deleted, Quit, Interrupted };
 
 // A section as the script planned it when the take began.
 struct TakeSection {
     QUuid id;
     QString title;
     qint64 plannedSeconds = 0;
+};
+
+// A stretch of the video recorded along with a take, in seconds of the video's own time.
+struct VideoSpan {
+    double start = 0;
+    double end = 0;
+
+    // False for a stay the video does not show: before the recording began, while it was paused, after it
+    // ended.
+    bool shows() const { return end > start; }
 };
 
 // One stay in a section. Times are seconds on the monotonic clock, counted from the take's start.
@@ -28,6 +40,8 @@ struct TakeEntry {
     double waitingSeconds = 0; // held at zero, waiting for Next
     double leftAt = 0;
     TakeExit exit = TakeExit::EndOfTake;
+    // The same stay on the video's timeline, when the take was linked to a recording.
+    std::optional<VideoSpan> video = std::nullopt;
 
     // The time the section was really played: its whole stay without the pauses.
     double playedSeconds() const { return leftAt - enteredAt - pausedSeconds; }
@@ -45,6 +59,8 @@ struct Take {
     QString recordingPath; // the video file recorded along with the take; empty when none is known
 
     double duration() const { return entries.isEmpty() ? 0 : entries.last().leftAt; }
+    // True when the entries are placed on the video's timeline too.
+    bool onVideo() const;
     double pausedSeconds() const;
     qint64 plannedSeconds() const;
     // The played time of section `section`, over all its stays.
@@ -56,5 +72,6 @@ struct Take {
 Recording withTimingsOf(const Take& take, Recording script);
 
 bool operator==(const TakeSection& a, const TakeSection& b);
+bool operator==(const VideoSpan& a, const VideoSpan& b);
 bool operator==(const TakeEntry& a, const TakeEntry& b);
 bool operator==(const Take& a, const Take& b);

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUuid>
 #include <filesystem>
 
@@ -53,39 +55,205 @@ Result<TakeHistory> startOver(const QString& path) {
 }
 
 // Where the last complete line ends: anything after it is a write that a crash cut short.
-qsizetype completeLength(const QByteArray& bytes) {
+qsizetype completeLength(QByteArrayView bytes) {
     return bytes.lastIndexOf('\n') + 1;
 }
 
-Result<TakeHistory> loadFile(const QString& path) {
+// The takes that were still in progress when the file was last written, rebuilt from their steps.
+class RunningTakes {
+public:
+    // False for a step that fits no take: an entry before its take's first line, out of order or of a
+    // section the take does not have.
+    bool add(const TakeLine& line, qsizetype position) {
+        if (line.kind == TakeLine::Kind::Running) {
+            auto found = m_takes.find(line.take.id);
+            if (found == m_takes.end()) {
+                m_order.append(line.take.id);
+                m_takes.insert(line.take.id, {position, line.take});
+            } else {
+                // A later first line names the video: everything else stays.
+                found->take.recordingPath = line.take.recordingPath;
+            }
+            return true;
+        }
+        auto found = m_takes.find(line.take.id);
+        if (found == m_takes.end() || line.entry.section >= found->take.sections.size() ||
+            line.index > found->take.entries.size())
+            return false;
+        if (line.index == found->take.entries.size())
+            found->take.entries.append(line.entry);
+        else
+            found->take.entries[line.index] = line.entry;
+        return true;
+    }
+    // The take ended and has its own line.
+    void ended(const QUuid& id) {
+        if (m_takes.remove(id))
+            m_order.removeOne(id);
+    }
+    // The takes left in progress except `live`, closed as interrupted, each with the position of its first
+    // line.
+    QList<std::pair<qsizetype, Take>> interrupted(const QUuid& live) const {
+        QList<std::pair<qsizetype, Take>> closed;
+        for (const QUuid& id : m_order) {
+            const Running& running = m_takes.value(id);
+            if (id == live || running.take.entries.isEmpty())
+                continue;
+            Take take = running.take;
+            take.end = TakeEnd::Interrupted;
+            closed.append({running.position, take});
+        }
+        return closed;
+    }
+
+private:
+    struct Running {
+        qsizetype position = 0;
+        Take take;
+    };
+    QHash<QUuid, Running> m_takes;
+    QList<QUuid> m_order;
+};
+
+// The lines of a take file as read: each ended take as its line and as a take, oldest first, with the
+// takes left in progress closed as interrupted where they began.
+struct Lines {
+    QList<QByteArray> ended;
+    QList<Take> takes;
+    bool hadSteps = false; // lines of takes in progress were met
+};
+
+// Nothing when a complete line cannot be read. The steps of `live`, the take being written now, are left
+// out and it stays open.
+std::optional<Lines> readLines(QByteArrayView complete, const QUuid& live) {
+    Lines lines;
+    RunningTakes running;
+    for (qsizetype start = 0; start < complete.size();) {
+        const qsizetype end = complete.indexOf('\n', start);
+        const QByteArrayView text = complete.sliced(start, end - start);
+        start = end + 1;
+        if (text.trimmed().isEmpty())
+            continue;
+        const auto line = TakeJson::decodeLine(text);
+        if (!line)
+            return std::nullopt;
+        if (line->kind != TakeLine::Kind::Take) {
+            lines.hadSteps = true;
+            if (!running.add(*line, lines.takes.size()))
+                return std::nullopt;
+            continue;
+        }
+        running.ended(line->take.id);
+        lines.ended.append(text.toByteArray());
+        lines.takes.append(line->take);
+    }
+    const auto closed = running.interrupted(live);
+    for (auto it = closed.crbegin(); it != closed.crend(); ++it) {
+        lines.ended.insert(it->first, TakeJson::encode(it->second));
+        lines.takes.insert(it->first, it->second);
+    }
+    return lines;
+}
+
+// The newest `capacity` lines.
+void trim(Lines& lines) {
+    const qsizetype over = lines.ended.size() - TakeLog::capacity;
+    if (over <= 0)
+        return;
+    lines.ended.remove(0, over);
+    lines.takes.remove(0, over);
+}
+
+QByteArray joined(const QList<QByteArray>& lines) {
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + '\n';
+    return bytes;
+}
+
+Result<TakeHistory> loadFile(const QString& path, const QUuid& live) {
     if (!FileSystem::exists(path))
         return TakeHistory{};
     const auto bytes = readFile(path);
-    if (!bytes)
-        return startOver(path);
-    TakeHistory history;
-    qsizetype length = completeLength(*bytes);
-    qsizetype start = 0;
-    while (start < length) {
-        const qsizetype end = bytes->indexOf('\n', start);
-        const QByteArrayView text = QByteArrayView(*bytes).sliced(start, end - start);
-        if (auto take = TakeJson::decode(text))
-            history.takes.append(*take);
-        else if (end + 1 == length)
-            length = start; // a damaged last line is a torn write too: its data may not have reached the disk
-        else if (!text.trimmed().isEmpty())
+    if (!bytes) {
+        // Only a file read and found wrong is set aside; one that could not be read is reported as such.
+        if (FileSystem::isLargerThan(path, maximumBytes))
             return startOver(path);
-        start = end + 1;
+        return std::unexpected(bytes.error());
     }
-    if (length < bytes->size()) {
-        // Cutting the piece off reports it once; if that fails the next load reports it again.
+    const qsizetype length = completeLength(*bytes);
+    auto lines = readLines(QByteArrayView(*bytes).first(length), live);
+    if (!lines)
+        return startOver(path);
+    const QByteArrayView torn = QByteArrayView(*bytes).sliced(length);
+    const qsizetype before = lines->ended.size();
+    trim(*lines);
+    TakeHistory history{lines->takes, std::nullopt};
+    // The steps of takes in progress give way to the takes they made (unless one is being written now);
+    // should that fail, the next load does it again.
+    if (live.isNull() && (lines->hadSteps || lines->ended.size() < before))
+        static_cast<void>(FileSystem::replace(path, joined(lines->ended)));
+    else if (!torn.isEmpty())
         static_cast<void>(FileSystem::truncate(path, length));
+    // A step of a take in progress cut short loses nothing the take needs to be closed.
+    if (!torn.isEmpty() && !TakeJson::isRunningLine(torn))
         history.notice =
             QCoreApplication::translate(
                 "TakeLog", "The last take in %1 was cut short, probably by a crash, and was left out.")
                 .arg(quoted(path));
-    }
     return history;
+}
+
+// Cuts off a line that a crash left without its line break, reading back only as far as that line.
+Result<void> cutTornLine(const QString& path) {
+    QFile file(path);
+    const auto failed = [&] {
+        return std::unexpected(FileSystem::fileError(
+            QT_TRANSLATE_NOOP("FileSystem", "Could not read “%1”: %2."), path, file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return failed();
+    const qint64 size = file.size();
+    if (size == 0 || (file.seek(size - 1) && file.read(1) == "\n"))
+        return {};
+    constexpr qint64 chunk = 64 * 1024;
+    qint64 complete = 0;
+    for (qint64 scanned = size; scanned > 0;) {
+        const qint64 start = std::max<qint64>(0, scanned - chunk);
+        if (!file.seek(start))
+            return failed();
+        const QByteArray bytes = file.read(scanned - start);
+        if (bytes.size() != scanned - start)
+            return failed();
+        if (const qsizetype lineBreak = bytes.lastIndexOf('\n'); lineBreak >= 0) {
+            complete = start + lineBreak + 1;
+            break;
+        }
+        scanned = start;
+    }
+    file.close();
+    if (complete == size)
+        return {};
+    return FileSystem::truncate(path, complete);
+}
+
+Result<void> appendSteps(const QString& path, const QByteArray& lines) {
+    if (auto folder = FileSystem::makeFolder(QFileInfo(path).absolutePath()); !folder)
+        return folder;
+    if (FileSystem::exists(path))
+        if (auto cut = cutTornLine(path); !cut)
+            return cut;
+    return FileSystem::append(path, lines);
+}
+
+bool hasSteps(QByteArrayView complete) {
+    for (qsizetype start = 0; start < complete.size();) {
+        const qsizetype end = complete.indexOf('\n', start);
+        if (TakeJson::isRunningLine(complete.sliced(start, end - start)))
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 Result<void> appendFile(const QString& path, const Take& take) {
@@ -98,17 +266,23 @@ Result<void> appendFile(const QString& path, const Take& take) {
     if (!bytes)
         return std::unexpected(bytes.error());
     const qsizetype length = completeLength(*bytes);
+    const QByteArrayView kept = QByteArrayView(*bytes).first(length);
+    // The take's own steps, and any left by a crash, give way to whole takes in one atomic rewrite.
+    if (kept.count('\n') >= TakeLog::capacity || hasSteps(kept)) {
+        if (auto lines = readLines(kept, take.id)) {
+            lines->ended.append(TakeJson::encode(take));
+            lines->takes.append(take);
+            trim(*lines);
+            if (FileSystem::replace(path, joined(lines->ended)))
+                return {};
+        }
+        // Unreadable, or no room for a second copy: appended, the take is not lost, and the next load
+        // sorts the file out.
+    }
     if (length < bytes->size())
         if (auto cut = FileSystem::truncate(path, length); !cut)
             return cut;
-    const QByteArrayView kept = QByteArrayView(*bytes).first(length);
-    if (kept.count('\n') < TakeLog::capacity)
-        return FileSystem::append(path, line);
-    // Full: the newest lines but one, and the new take, replace the file in one step.
-    qsizetype from = length;
-    for (qsizetype lines = 1; lines < TakeLog::capacity; ++lines)
-        from = kept.first(from - 1).lastIndexOf('\n') + 1;
-    return FileSystem::replace(path, kept.sliced(from).toByteArray() + line);
+    return FileSystem::append(path, line);
 }
 
 } // namespace
@@ -124,10 +298,21 @@ QString TakeLog::path() const {
 }
 
 QFuture<Result<TakeHistory>> TakeLog::load() {
-    return m_worker.submit<Result<TakeHistory>>([path = m_path] { return loadFile(path); });
+    return m_worker.submit<Result<TakeHistory>>(
+        [path = m_path, state = m_state] { return loadFile(path, state->running); });
+}
+
+QFuture<Result<void>> TakeLog::appendRunning(const QUuid& take, QByteArray lines) {
+    return m_worker.submit<Result<void>>([path = m_path, state = m_state, take, lines = std::move(lines)] {
+        state->running = take;
+        return appendSteps(path, lines);
+    });
 }
 
 QFuture<Result<void>> TakeLog::append(Take take) {
-    return m_worker.submit<Result<void>>(
-        [path = m_path, take = std::move(take)] { return appendFile(path, take); });
+    return m_worker.submit<Result<void>>([path = m_path, state = m_state, take = std::move(take)] {
+        if (state->running == take.id)
+            state->running = QUuid();
+        return appendFile(path, take);
+    });
 }

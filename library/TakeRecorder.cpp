@@ -1,5 +1,6 @@
 #include "library/TakeRecorder.h"
 
+#include "core/VideoTimeline.h"
 #include "library/Store.h"
 
 #include <algorithm>
@@ -16,15 +17,26 @@ TakeRecorder::TakeRecorder(Store& store, std::function<double()> now, std::funct
         connect(&m_store, signal, this, &TakeRecorder::observe);
 }
 
-void TakeRecorder::endTake() {
+void TakeRecorder::endTake(TakeEnd why) {
     if (m_take)
-        finish(m_now(), TakeExit::EndOfTake, TakeEnd::Quit);
+        finish(m_now(), TakeExit::EndOfTake, why);
 }
 
-void TakeRecorder::setRecordingPath(const QString& path) {
-    m_recordingPath = path;
-    if (m_take)
-        m_take->recordingPath = path;
+void TakeRecorder::setVideoPath(const QString& path) {
+    m_videoPath = path;
+    if (!m_take || m_take->recordingPath == path)
+        return;
+    m_take->recordingPath = path;
+    Q_EMIT takeChanged(asItWouldEnd(m_now()));
+}
+
+void TakeRecorder::setVideoTimeline(std::shared_ptr<const VideoTimeline> timeline) {
+    m_timeline = std::move(timeline);
+    if (!m_take || m_takeTimeline || !m_timeline)
+        return;
+    // A recording that starts while the take runs: what came before it lies before the video's start.
+    m_takeTimeline = m_timeline;
+    Q_EMIT takeChanged(asItWouldEnd(m_now()));
 }
 
 TakeRecorder::Seen TakeRecorder::current() const {
@@ -45,6 +57,8 @@ void TakeRecorder::observe() {
         follow(was, m_seen, now);
     else if (m_seen.running && was.cued)
         begin(m_seen, now);
+    if (m_take && m_seen != was)
+        Q_EMIT takeChanged(asItWouldEnd(now));
 }
 
 std::optional<TakeEnd> TakeRecorder::libraryEnd() const {
@@ -109,10 +123,11 @@ void TakeRecorder::begin(const Seen& is, double now) {
     take.startedAt = m_wallClock().toUTC();
     take.scriptId = m_script.id;
     take.scriptTitle = m_script.title;
-    take.recordingPath = m_recordingPath;
+    take.recordingPath = m_videoPath;
     for (const Cue& cue : m_script.cues)
         take.sections.append({cue.id, cue.title, cue.seconds});
     m_take = std::move(take);
+    m_takeTimeline = m_timeline;
     m_pausedSince.reset();
     m_heldSince.reset();
     enter(is.index, now);
@@ -151,10 +166,33 @@ void TakeRecorder::leave(double at, TakeExit exit) {
 void TakeRecorder::finish(double at, TakeExit exit, TakeEnd end) {
     leave(at, exit);
     m_take->end = end;
-    const Take take = *std::move(m_take);
+    const Take take = placedOnVideo(*std::move(m_take));
     m_take.reset();
+    m_takeTimeline.reset();
     m_deadline.reset();
     Q_EMIT takeEnded(take);
+}
+
+Take TakeRecorder::placedOnVideo(Take take) const {
+    if (!m_takeTimeline || m_takeTimeline->isEmpty())
+        return take;
+    for (TakeEntry& entry : take.entries)
+        entry.video = VideoSpan{*m_takeTimeline->videoAt(m_origin + entry.enteredAt),
+                                *m_takeTimeline->videoAt(m_origin + entry.leftAt)};
+    return take;
+}
+
+// The take as it stands, its last stay closed now: what a sudden end would leave.
+Take TakeRecorder::asItWouldEnd(double now) const {
+    Take take = *m_take;
+    TakeEntry& entry = take.entries.last();
+    if (m_pausedSince)
+        entry.pausedSeconds += now - *m_pausedSince;
+    if (m_heldSince)
+        entry.waitingSeconds += std::max(0.0, now - *m_heldSince);
+    entry.leftAt = std::max(entry.enteredAt, offset(now));
+    take.end = TakeEnd::Interrupted;
+    return placedOnVideo(std::move(take));
 }
 
 void TakeRecorder::closePause(double now) {

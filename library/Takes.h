@@ -13,9 +13,10 @@
 
 class Store;
 
-// The takes of this library: a recorder on the Store and the take file beside the library. Each take the
-// recorder ends joins the history and is appended to the file; the history holds what the file held too,
-// once load() has read it. A take file that cannot be read or written is reported, never in the way.
+// The takes of this library: a recorder on the Store and the take file beside the library. The take in
+// progress reaches the file step by step as it happens; each take the recorder ends joins the history and
+// is appended to the file; the history holds what the file held too, once load() has read it. A take file
+// that cannot be read or written is reported once, never in the way.
 class Takes : public QObject {
     Q_OBJECT
 public:
@@ -43,10 +44,14 @@ Q_SIGNALS:
 
 private:
     void add(const Take& take);
+    void note(const Take& take);
     void loaded(const Result<TakeHistory>& read);
+    void written(const Result<void>& result);
 
     std::function<double()> m_now;
     TakeLog m_log;
     TakeRecorder m_recorder;
     QList<Take> m_history;
+    std::optional<Take> m_noted; // the take in progress as last written
+    QString m_writeProblem;      // reported until a write succeeds again
 };

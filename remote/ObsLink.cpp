@@ -1,8 +1,10 @@
 #include "remote/ObsLink.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QLoggingCategory>
 #include <QSignalBlocker>
+#include <QTime>
 #include <QUrl>
 #include <QWebSocket>
 #include <utility>
@@ -19,6 +21,8 @@ constexpr auto handshakeLimit = 10s;
 // Past this the socket itself drops the connection; smaller oversized messages are only ignored.
 constexpr qint64 socketMessageLimit = 16 * ObsProtocol::maxMessageBytes;
 const QString statusRequest = u"record-status"_s;
+const QString versionRequest = u"version"_s;
+const QString chapterRequest = u"CreateRecordChapter"_s;
 
 QString withoutFullStop(QString text) {
     text = text.trimmed();
@@ -71,6 +75,8 @@ void ObsLink::close() {
     m_open = false;
     m_identified = false;
     m_recording = false;
+    m_paused = false;
+    m_canMarkChapters = false;
     m_startRequest.clear();
     setStatus(Status::Off);
 }
@@ -111,6 +117,13 @@ bool ObsLink::startRecording() {
     return true;
 }
 
+void ObsLink::markChapter(const QString& title) {
+    if (!canMarkChapters())
+        return;
+    m_socket->sendTextMessage(ObsProtocol::request(
+        chapterRequest, u"chapter-"_s + QString::number(++m_requests), {{u"chapterName"_s, title}}));
+}
+
 void ObsLink::connectSocket() {
     QUrl url;
     url.setScheme(u"ws"_s);
@@ -145,8 +158,10 @@ void ObsLink::handle(const ObsProtocol::Message& message) {
         m_socket->sendTextMessage(ObsProtocol::identify(message.data, m_address.password));
     } else if (message.op == int(Op::Identified) && !m_identified) {
         m_identified = true;
+        m_heardState = false;
         m_handshake.stop();
         m_delay = m_firstDelay;
+        m_socket->sendTextMessage(ObsProtocol::request(u"GetVersion"_s, versionRequest));
         m_socket->sendTextMessage(ObsProtocol::request(u"GetRecordStatus"_s, statusRequest));
         setStatus(Status::Connected);
     } else if (message.op == int(Op::Event) && m_identified) {
@@ -167,7 +182,12 @@ void ObsLink::handleEvent(const QJsonObject& data) {
         qCWarning(obsLog) << "Ignored a recording event in an unknown state.";
         return;
     }
-    m_recording = event.value(u"outputActive").toBool(m_recording);
+    // OBS says a paused recording is not active: it still records, and resumes into the same file.
+    using ObsProtocol::RecordState;
+    m_heardState = true;
+    m_recording = *state == RecordState::Paused || *state == RecordState::Resumed ||
+                  *state == RecordState::Stopping || event.value(u"outputActive").toBool(m_recording);
+    m_paused = *state == RecordState::Paused;
     Q_EMIT recordStateChanged(*state, event.value(u"outputPath").toString());
 }
 
@@ -176,7 +196,13 @@ void ObsLink::handleResponse(const QJsonObject& data) {
     const QJsonObject status = data.value(u"requestStatus").toObject();
     const bool succeeded = status.value(u"result").toBool();
     if (id == statusRequest && succeeded) {
-        m_recording = data.value(u"responseData").toObject().value(u"outputActive").toBool();
+        handleRecordStatus(data.value(u"responseData").toObject());
+    } else if (id == versionRequest && succeeded) {
+        const QJsonArray requests =
+            data.value(u"responseData").toObject().value(u"availableRequests").toArray();
+        m_canMarkChapters = requests.contains(chapterRequest);
+    } else if (id.startsWith(u"chapter-") && !succeeded) {
+        qCWarning(obsLog) << "OBS did not mark a chapter:" << status.value(u"comment").toString();
     } else if (id == m_startRequest && !id.isEmpty()) {
         m_startRequest.clear();
         if (succeeded)
@@ -189,14 +215,36 @@ void ObsLink::handleResponse(const QJsonObject& data) {
     }
 }
 
+void ObsLink::handleRecordStatus(const QJsonObject& status) {
+    // An answer that comes after a recording event says nothing the event did not.
+    if (m_heardState)
+        return;
+    m_recording = status.value(u"outputActive").toBool();
+    m_paused = status.value(u"outputPaused").toBool();
+    if (!m_recording)
+        return;
+    const QJsonValue duration = status.value(u"outputDuration");
+    const double seconds = duration.isDouble()
+                               ? duration.toDouble() / 1000
+                               : double(QTime(0, 0).msecsTo(QTime::fromString(
+                                     status.value(u"outputTimecode").toString(), u"HH:mm:ss.zzz"_s))) /
+                                     1000;
+    Q_EMIT recordingFound(std::max(0.0, seconds), m_paused);
+}
+
 void ObsLink::lost() {
     if (!std::exchange(m_open, false))
         return;
     m_handshake.stop();
     const bool wasConnected = m_identified;
+    const bool wasRecording = m_recording;
     m_identified = false;
     m_recording = false;
+    m_paused = false;
+    m_canMarkChapters = false;
     m_startRequest.clear();
+    if (wasRecording)
+        Q_EMIT recordingLost();
     const int code = int(m_socket->closeCode());
     if (code == ObsProtocol::authenticationFailed) {
         setStatus(Status::WrongPassword);

@@ -37,10 +37,15 @@ public:
     // One line for the user, such as "Connected to OBS"; empty while off.
     QString statusText() const;
     bool connected() const { return m_status == Status::Connected; }
-    // Whether OBS records, as it last said.
+    // Whether OBS records (paused or not), as it last said.
     bool recording() const { return m_recording; }
+    bool recordingPaused() const { return m_recording && m_paused; }
     // Asks OBS to start recording; false when not connected. A refusal arrives as startRefused().
     bool startRecording();
+    // Whether OBS can put named chapters into the file it records (obs-websocket's CreateRecordChapter).
+    bool canMarkChapters() const { return m_identified && m_canMarkChapters; }
+    // Asks OBS to start a chapter named `title` in the file it records now, where it can.
+    void markChapter(const QString& title);
 
 Q_SIGNALS:
     void statusChanged();
@@ -48,6 +53,10 @@ Q_SIGNALS:
     void recordStateChanged(ObsProtocol::RecordState state, const QString& outputPath);
     // OBS would not start recording; `sentence` says why.
     void startRefused(const QString& sentence);
+    // On connecting, OBS already recorded: its recording counter stood at `seconds`.
+    void recordingFound(double seconds, bool paused);
+    // The connection broke while OBS recorded: what became of the recording is not known.
+    void recordingLost();
 
 private:
     void connectSocket();
@@ -55,6 +64,7 @@ private:
     void handle(const ObsProtocol::Message& message);
     void handleEvent(const QJsonObject& data);
     void handleResponse(const QJsonObject& data);
+    void handleRecordStatus(const QJsonObject& status);
     void lost();
     void retryLater();
     void setStatus(Status status);
@@ -71,6 +81,9 @@ private:
     bool m_open = false; // between opening the socket and seeing it closed
     bool m_identified = false;
     bool m_recording = false;
+    bool m_paused = false;
+    bool m_canMarkChapters = false;
+    bool m_heardState = false; // a recording event came since the link was identified
     int m_requests = 0;
     QString m_startRequest;
 };

@@ -35,6 +35,8 @@ else
     packages+=(playerctl dbus-daemon)
     packages+=(ffmpeg) # the chapter tests read the files with it
     packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
+    # X11 and Wayland servers to pull away from under a running take.
+    packages+=(xvfb weston qt6-wayland)
 fi
 
 missing=()

@@ -550,6 +550,14 @@
         <source>Saved the chapters beside “%3” as “%1” and “%2”.</source>
         <translation>Die Kapitel wurden neben „%3“ als „%1“ und „%2“ gesichert.</translation>
     </message>
+    <message>
+        <source>OBS stopped recording by itself, so the countdown was paused and the take ended.</source>
+        <translation>OBS hat die Aufzeichnung von selbst beendet, daher wurde der Countdown angehalten und die Aufnahme beendet.</translation>
+    </message>
+    <message>
+        <source>The link to OBS was lost while it recorded, so the countdown was paused and the take ended.</source>
+        <translation>Die Verbindung zu OBS ging während der Aufzeichnung verloren, daher wurde der Countdown angehalten und die Aufnahme beendet.</translation>
+    </message>
 </context>
 <context>
     <name>ObsLink</name>

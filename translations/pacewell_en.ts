@@ -550,6 +550,14 @@
         <source>Saved the chapters beside “%3” as “%1” and “%2”.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OBS stopped recording by itself, so the countdown was paused and the take ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to OBS was lost while it recorded, so the countdown was paused and the take ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ObsLink</name>

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string_view>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +34,99 @@ TEST(Chapters, FromATakeLeaveOutPausesUnlessKept) {
               (QList<double>{0, 605.25, 3665.5}));
     EXPECT_EQ(kept[2].end, 4600);
     EXPECT_EQ(kept[1].title, take.sections[1].title);
+}
+
+namespace {
+
+// A take of sections "A", "B", "C" whose stays (section, start and end in the video) are `stays`.
+Take onVideo(const QList<std::tuple<int, double, double>>& stays) {
+    Take take;
+    take.sections = {{QUuid::createUuid(), u"A"_s, 10},
+                     {QUuid::createUuid(), u"B"_s, 20},
+                     {QUuid::createUuid(), u"C"_s, 30}};
+    double at = 0;
+    for (const auto& [section, start, end] : stays) {
+        take.entries.append({section, at, 0, 0, at + 1, TakeExit::Next, VideoSpan{start, end}});
+        at += 1;
+    }
+    return take;
+}
+
+struct Expected {
+    const char* title;
+    double start;
+    double end;
+};
+
+QList<Expected> simple(const QList<Chapter>& chapters) {
+    QList<Expected> list;
+    for (const Chapter& chapter : chapters)
+        list.append({chapter.title == u"A"_s   ? "A"
+                     : chapter.title == u"B"_s ? "B"
+                                               : "C",
+                     chapter.start, chapter.end});
+    return list;
+}
+
+bool operator==(const Expected& a, const Expected& b) {
+    return std::string_view(a.title) == b.title && a.start == b.start && a.end == b.end;
+}
+
+void PrintTo(const Expected& e, std::ostream* out) {
+    *out << e.title << " " << e.start << "-" << e.end;
+}
+
+} // namespace
+
+// On the video's timeline a section's chapter starts where its last stay that the video shows began.
+TEST(Chapters, OnTheVideoTable) {
+    const struct {
+        const char* name;
+        QList<std::tuple<int, double, double>> stays;
+        std::optional<double> videoEnd;
+        QList<Expected> chapters;
+    } cases[] = {
+        {"straight through, to the video's end",
+         {{0, 0, 10}, {1, 10, 30}, {2, 30, 60}},
+         65,
+         {{"A", 0, 10}, {"B", 10, 30}, {"C", 30, 65}}},
+        {"without the video's end the last stay ends it",
+         {{0, 0, 10}, {1, 10, 30}, {2, 30, 60}},
+         std::nullopt,
+         {{"A", 0, 10}, {"B", 10, 30}, {"C", 30, 60}}},
+        {"a retake: the last stay of each section counts",
+         {{0, 0, 4}, {1, 4, 6}, {0, 6, 16}, {1, 16, 36}, {2, 36, 66}},
+         66,
+         {{"A", 6, 16}, {"B", 16, 36}, {"C", 36, 66}}},
+        {"a section left before the recording began is not in it",
+         {{0, 0, 0}, {1, 0, 12}, {2, 12, 42}},
+         42,
+         {{"B", 0, 12}, {"C", 12, 42}}},
+        {"a section skipped while the video was paused is not in it",
+         {{0, 0, 10}, {1, 10, 10}, {2, 10, 40}},
+         40,
+         {{"A", 0, 10}, {"C", 10, 40}}},
+        {"a section entered after the video ended is not in it",
+         {{0, 0, 10}, {1, 10, 25}, {2, 25, 25}},
+         25,
+         {{"A", 0, 10}, {"B", 10, 25}}},
+        {"a later stay the video does not show leaves the earlier one",
+         {{0, 0, 10}, {1, 10, 20}, {0, 20, 20}, {2, 20, 50}},
+         50,
+         {{"A", 0, 10}, {"B", 10, 20}, {"C", 20, 50}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(simple(Chapters::onVideo(onVideo(c.stays), c.videoEnd)), c.chapters) << c.name;
+}
+
+// Exported, a take with a video is on the video's timeline, where pauses are what the video holds.
+TEST(Chapters, ATakeIsExportedOnItsVideoWhenItHasOne) {
+    const Take plain = longTake();
+    EXPECT_FALSE(plain.onVideo());
+    EXPECT_EQ(simple(Chapters::ofTake(plain, true)), simple(Chapters::fromTake(plain, true)));
+    const Take linked = onVideo({{0, 0, 10}, {1, 10, 30}});
+    EXPECT_TRUE(linked.onVideo());
+    EXPECT_EQ(simple(Chapters::ofTake(linked)), (QList<Expected>{{"A", 0, 10}, {"B", 10, 30}}));
 }
 
 TEST(Chapters, FromAScriptsPlan) {

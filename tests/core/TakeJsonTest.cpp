@@ -28,6 +28,59 @@ TEST(TakeJson, KeepsTheRecordingPathOnlyWhenThereIsOne) {
     EXPECT_EQ(decoded->recordingPath, take.recordingPath);
 }
 
+// A take recorded with a video keeps each stay's place in it; a take that ended by an interruption says so.
+TEST(TakeJson, KeepsVideoPlacesAndInterruptions) {
+    Take take = longTake();
+    take.end = TakeEnd::Interrupted;
+    take.entries[0].video = VideoSpan{0, 604.5};
+    take.entries[1].video = VideoSpan{604.5, 604.5}; // recorded while the video was paused
+    const QByteArray line = TakeJson::encode(take);
+    EXPECT_TRUE(line.contains("\"end\":\"interrupted\""));
+    EXPECT_TRUE(line.contains("\"videoEnteredAt\":604.5,\"videoLeftAt\":604.5"));
+    const auto decoded = TakeJson::decode(line);
+    ASSERT_TRUE(decoded) << qPrintable(decoded.error().message);
+    EXPECT_EQ(*decoded, take);
+    EXPECT_FALSE(decoded->entries[2].video);
+}
+
+// The steps of a take in progress: its first line without entries, then entries by position; each is told
+// from a finished take by its first key alone.
+TEST(TakeJson, RunningLinesRoundTrip) {
+    Take take = longTake();
+    take.recordingPath = u"/v/a.mkv"_s;
+    take.entries[1].video = VideoSpan{605.25, 3635.5};
+    const QByteArray header = TakeJson::encodeRunning(take);
+    const QByteArray entry = TakeJson::encodeRunningEntry(take.id, 1, take.entries[1]);
+    for (const QByteArray& line : {header, entry}) {
+        EXPECT_FALSE(line.contains('\n'));
+        EXPECT_TRUE(TakeJson::isRunningLine(line)) << line.constData();
+    }
+    EXPECT_FALSE(TakeJson::isRunningLine(TakeJson::encode(take)));
+
+    const auto first = TakeJson::decodeLine(header);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->kind, TakeLine::Kind::Running);
+    Take expected = take;
+    expected.entries.clear();
+    expected.end = first->take.end;
+    EXPECT_EQ(first->take, expected);
+    const auto step = TakeJson::decodeLine(entry);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->kind, TakeLine::Kind::RunningEntry);
+    EXPECT_EQ(step->take.id, take.id);
+    EXPECT_EQ(step->index, 1);
+    EXPECT_EQ(step->entry, take.entries[1]);
+    const auto ended = TakeJson::decodeLine(TakeJson::encode(take));
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->kind, TakeLine::Kind::Take);
+    EXPECT_EQ(ended->take, take);
+
+    for (const QByteArray& bad :
+         {QByteArray(R"({"runningTake":{"id":"x"}})"),
+          QByteArray(R"({"runningEntry":{"take":"x","index":0}})"), QByteArray(R"({"runningEntry":[]})")})
+        EXPECT_FALSE(TakeJson::decodeLine(bad)) << bad.constData();
+}
+
 // Each defect fails the take instead of passing on a record that points nowhere.
 TEST(TakeJson, RejectsDefectsTable) {
     const QJsonObject good = QJsonDocument::fromJson(TakeJson::encode(longTake())).object();
@@ -61,6 +114,8 @@ TEST(TakeJson, RejectsDefectsTable) {
         {"bad date", with("startedAt", u"yesterday"_s)},
         {"title not text", with("scriptTitle", 5)},
         {"recording path not text", with("recordingPath", 7)},
+        {"video start without its end", withEntry("videoEnteredAt", 3.0)},
+        {"video end without its start", withEntry("videoLeftAt", 3.0)},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(TakeJson::decode(c.json)) << c.name;

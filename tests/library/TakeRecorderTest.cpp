@@ -1,17 +1,13 @@
 #include "library/TakeRecorder.h"
+#include "core/VideoTimeline.h"
 #include "library/Store.h"
 #include "tests/library/StoreHarness.h"
+#include "tests/support/TakeSamples.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-#include <ostream>
 
 using namespace Qt::Literals::StringLiterals;
-
-void PrintTo(const TakeEntry& e, std::ostream* out) {
-    *out << "{section " << e.section << ", entered " << e.enteredAt << ", paused " << e.pausedSeconds
-         << ", waiting " << e.waitingSeconds << ", left " << e.leftAt << ", exit " << int(e.exit) << "}";
-}
 
 namespace {
 
@@ -64,10 +60,7 @@ void run(Recorded& r, const Step& step) {
     }
 }
 
-constexpr auto Auto = TakeExit::AutoAdvance;
-constexpr auto Next = TakeExit::Next;
-constexpr auto Jump = TakeExit::Jump;
-constexpr auto Over = TakeExit::EndOfTake;
+using namespace TakeExits;
 
 } // namespace
 
@@ -164,7 +157,7 @@ TEST(TakeRecorder, RecordsWhatHappenedTable) {
         const Take& take = r.takes.first();
         EXPECT_EQ(take.entries, c.entries);
         EXPECT_EQ(take.end, c.end);
-        EXPECT_FALSE(r.recorder.recording());
+        EXPECT_FALSE(r.recorder.takeInProgress());
     }
 }
 
@@ -174,7 +167,7 @@ TEST(TakeRecorder, KeepsThePlanAndTheStartDate) {
     r.store->jump(1);
     r.at(3);
     r.store->toggle();
-    EXPECT_TRUE(r.recorder.recording());
+    EXPECT_TRUE(r.recorder.takeInProgress());
     r.at(10);
     r.recorder.endTake();
     ASSERT_EQ(r.takes.size(), 1);
@@ -202,13 +195,13 @@ TEST(TakeRecorder, BeginsOnlyFromACuedSection) {
     r.recorder.endTake();
     r.at(4);
     r.store->toggle();
-    EXPECT_FALSE(r.recorder.recording());
+    EXPECT_FALSE(r.recorder.takeInProgress());
     r.at(200);
     r.store->tick();
     ASSERT_TRUE(r.store->finished());
     r.at(210);
     r.store->toggle();
-    EXPECT_TRUE(r.recorder.recording());
+    EXPECT_TRUE(r.recorder.takeInProgress());
     r.at(215);
     r.recorder.endTake();
     ASSERT_EQ(r.takes.size(), 2);
@@ -219,11 +212,11 @@ TEST(TakeRecorder, BeginsOnlyFromACuedSection) {
 TEST(TakeRecorder, StampsTheRecordingPath) {
     Recorded r;
     r.store->toggle();
-    r.recorder.setRecordingPath(u"/videos/one.mkv"_s);
+    r.recorder.setVideoPath(u"/videos/one.mkv"_s);
     r.store->reset();
     r.store->toggle();
     r.store->reset();
-    r.recorder.setRecordingPath({});
+    r.recorder.setVideoPath({});
     r.store->toggle();
     r.recorder.endTake();
     ASSERT_EQ(r.takes.size(), 3);
@@ -253,4 +246,46 @@ TEST(TakeRecorder, EndsWhenThePlayingScriptIsEditedOrDeleted) {
         ASSERT_EQ(r.takes.size(), 1);
         EXPECT_EQ(r.takes[0].end, TakeEnd::Deleted);
     }
+}
+
+// With a video's timeline, each stay is placed on it too: stays before the recording began lie at its
+// start, and a timeline taken away later stays with the take in progress.
+TEST(TakeRecorder, PlacesStaysOnTheVideosTimeline) {
+    Recorded r;
+    QList<Take> changes;
+    QObject::connect(&r.recorder, &TakeRecorder::takeChanged,
+                     [&](const Take& take) { changes.append(take); });
+    r.store->toggle();
+    r.at(5);
+    auto timeline = std::make_shared<VideoTimeline>();
+    timeline->start(100 + 5);
+    r.recorder.setVideoTimeline(timeline); // recording began 5 s into the take
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_EQ(changes.last().entries.last().video, (VideoSpan{0, 0}));
+    r.at(12);
+    r.store->tick(); // section 2 from 10
+    r.at(14);
+    r.store->toggle(); // paused in Pacewell only: the video runs on
+    timeline->pause(100 + 16);
+    timeline->resume(100 + 19);
+    r.recorder.setVideoTimeline(nullptr);
+    r.at(22);
+    r.store->toggle();
+    r.at(30);
+    r.recorder.endTake(TakeEnd::Interrupted);
+    ASSERT_EQ(r.takes.size(), 1);
+    const Take& take = r.takes[0];
+    EXPECT_EQ(take.end, TakeEnd::Interrupted);
+    EXPECT_EQ(take.entries, (QList<TakeEntry>{{0, 0, 0, 0, 10, Auto, VideoSpan{0, 5}},
+                                              {1, 10, 8, 0, 30, Over, VideoSpan{5, 22}}}));
+    // Each step said how the take would end then.
+    EXPECT_EQ(changes.last().entries.last(), (TakeEntry{1, 10, 8, 0, 22, Over, VideoSpan{5, 14}}));
+    EXPECT_EQ(changes.last().end, TakeEnd::Interrupted);
+
+    // A take begun without a timeline has no video.
+    r.store->reset();
+    r.store->toggle();
+    r.recorder.endTake();
+    ASSERT_EQ(r.takes.size(), 2);
+    EXPECT_FALSE(r.takes[1].onVideo());
 }

@@ -217,3 +217,92 @@ TEST(ObsLink, NeverLogsThePassword) {
     QLoggingCategory::setFilterRules({});
     EXPECT_FALSE(LogCapture::lines.isEmpty());
 }
+
+// OBS 29 calls a paused recording, and one that is stopping, not active: it still records into its file.
+TEST(ObsLink, APausedRecordingIsStillRecording) {
+    Linked l;
+    l.open();
+    ASSERT_TRUE(l.waitFor(ObsLink::Status::Connected));
+    const struct {
+        const char* state;
+        bool active; // as OBS 29 sends it
+        bool recording;
+        bool paused;
+    } steps[] = {
+        {"STARTED", true, true, false}, {"PAUSED", false, true, true},    {"RESUMED", true, true, false},
+        {"PAUSED", false, true, true},  {"STOPPING", false, true, false}, {"STOPPED", false, false, false},
+    };
+    for (const auto& step : steps) {
+        l.states.clear();
+        l.obs.recordEvent(QString::fromLatin1(step.state), step.active);
+        ASSERT_TRUE(l.states.wait(5000)) << step.state;
+        EXPECT_EQ(l.link.recording(), step.recording) << step.state;
+        EXPECT_EQ(l.link.recordingPaused(), step.paused) << step.state;
+    }
+}
+
+// Connecting to OBS while it records gives its counter and whether it is paused; only a link that drops
+// while OBS records says the recording was lost.
+TEST(ObsLink, FindsARecordingUnderWayAndSaysWhenItIsLost) {
+    for (const bool paused : {false, true}) {
+        Linked l;
+        l.obs.now = [] { return 40.0; };
+        l.obs.recording = true;
+        l.obs.startedAt = 5;
+        if (paused)
+            l.obs.pausedSince = 30;
+        QSignalSpy found(&l.link, &ObsLink::recordingFound);
+        QSignalSpy lost(&l.link, &ObsLink::recordingLost);
+        l.open();
+        ASSERT_TRUE(found.wait(5000));
+        EXPECT_DOUBLE_EQ(found[0][0].toDouble(), paused ? 25 - 1.2 : 35 - 1.2);
+        EXPECT_EQ(found[0][1].toBool(), paused);
+        EXPECT_TRUE(l.link.recording());
+        l.obs.client->abort();
+        ASSERT_TRUE(lost.wait(5000));
+        EXPECT_EQ(lost.size(), 1);
+    }
+    Linked l;
+    QSignalSpy lost(&l.link, &ObsLink::recordingLost);
+    QSignalSpy found(&l.link, &ObsLink::recordingFound);
+    l.obs.holdRecordStatus = true;
+    l.open();
+    ASSERT_TRUE(l.waitFor(ObsLink::Status::Connected));
+    ASSERT_TRUE(l.obs.waitForRequest(u"GetRecordStatus"_s));
+    // A recording that starts before OBS answers is that recording's start, not one already under way.
+    l.obs.recordEvent(u"STARTED"_s, true);
+    ASSERT_TRUE(l.states.wait(5000));
+    l.obs.answerHeld();
+    l.obs.recordEvent(u"PAUSED"_s, false); // a marker: the answer is through once this is
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.states.size() == 2; }, 5000));
+    EXPECT_TRUE(found.isEmpty());
+    l.obs.recordEvent(u"STOPPING"_s, false);
+    l.obs.recordEvent(u"STOPPED"_s, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.states.size() == 4; }, 5000));
+    l.obs.client->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.link.status() != ObsLink::Status::Connected; }, 5000));
+    EXPECT_TRUE(lost.isEmpty()) << "not recording when the link dropped";
+}
+
+// Only where GetVersion lists CreateRecordChapter does the link send one, named.
+TEST(ObsLink, MarksChaptersOnlyWhereOBSCan) {
+    for (const bool can : {false, true}) {
+        Linked l;
+        l.obs.canMarkChapters = can;
+        l.open();
+        ASSERT_TRUE(l.obs.waitForRequest(u"GetRecordStatus"_s));
+        // Messages arrive in order: once this event is through, so are the answers sent before it.
+        l.obs.recordEvent(u"STARTED"_s, true);
+        ASSERT_TRUE(l.states.wait(5000));
+        EXPECT_EQ(l.link.canMarkChapters(), can);
+        l.link.markChapter(u"Intro"_s);
+        l.link.markChapter(u"Wrap-up"_s);
+        l.link.startRecording();
+        ASSERT_TRUE(l.obs.waitForRequest(u"StartRecord"_s));
+        QStringList names;
+        for (const QJsonObject& request : l.obs.requests)
+            if (request.value(u"requestType").toString() == u"CreateRecordChapter"_s)
+                names.append(request.value(u"requestData").toObject().value(u"chapterName").toString());
+        EXPECT_EQ(names, (can ? QStringList{u"Intro"_s, u"Wrap-up"_s} : QStringList())) << can;
+    }
+}

@@ -3,6 +3,24 @@
 #include "core/Take.h"
 
 #include <QString>
+#include <ostream>
+
+// Short names for the exits, for tables of entries.
+namespace TakeExits {
+inline constexpr auto Auto = TakeExit::AutoAdvance;
+inline constexpr auto Next = TakeExit::Next;
+inline constexpr auto Jump = TakeExit::Jump;
+inline constexpr auto Over = TakeExit::EndOfTake;
+} // namespace TakeExits
+
+// Entries as a failed expectation shows them.
+inline void PrintTo(const TakeEntry& e, std::ostream* out) {
+    *out << "{section " << e.section << ", entered " << e.enteredAt << ", paused " << e.pausedSeconds
+         << ", waiting " << e.waitingSeconds << ", left " << e.leftAt << ", exit " << int(e.exit);
+    if (e.video)
+        *out << ", video " << e.video->start << "-" << e.video->end;
+    *out << "}";
+}
 
 // A take of three sections over more than an hour, with a pause in the second, and titles holding the
 // characters each chapter format must escape.

@@ -1,4 +1,5 @@
 #include "core/Chapters.h"
+#include "core/VideoTimeline.h"
 #include "library/TakeLog.h"
 #include "library/Takes.h"
 #include "platform/Clipboard.h"
@@ -251,5 +252,35 @@ TEST(TakesWindow, ChaptersFromThePlanWarnInPlainWords) {
         EXPECT_TRUE(mentions(sheet, warning)) << warning.toStdString();
     widgetNamed<QComboBox>(sheet, u"Format"_s)->setCurrentIndex(1);
     EXPECT_FALSE(mentions(sheet, warnings.first())) << "the warnings are about the video site only";
+    sheet->reject();
+}
+
+// A take recorded along with a video exports its chapters on the video's timeline: a pause in Pacewell
+// is in the video, one in the recorder is not, and there is no choice about pauses to make.
+TEST(TakesWindow, ChaptersOfATakeWithAVideoAreOnItsTimeline) {
+    TakesHarness h;
+    auto timeline = std::make_shared<VideoTimeline>();
+    timeline->start(100);
+    h.takes.recorder().setVideoTimeline(timeline);
+    h.store->toggle();
+    h.clock.set(105);
+    h.store->pause(); // 5 s paused in Intro, in Pacewell only
+    h.clock.set(110);
+    h.store->toggle();
+    timeline->pause(130); // 4 s paused in the recorder only, in Middle
+    timeline->resume(134);
+    h.clock.set(200);
+    h.store->tick();
+    ASSERT_TRUE(h.store->finished());
+
+    h.exportChapters();
+    auto* sheet = h.sheet<ChaptersSheet>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(buttonNamed(sheet, u"Keep paused time in"_s)->isEnabled());
+    auto* text = widgetNamed<QPlainTextEdit>(sheet, u"Chapters"_s);
+    EXPECT_EQ(text->toPlainText(), u"0:00 Intro\n0:25 Middle\n0:51 Outro\n"_s);
+    widgetNamed<QComboBox>(sheet, u"Format"_s)->setCurrentIndex(2);
+    EXPECT_TRUE(text->toPlainText().contains(u"START=51000\nEND=91000\ntitle=Outro"_s))
+        << qPrintable(text->toPlainText());
     sheet->reject();
 }

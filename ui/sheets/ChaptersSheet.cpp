@@ -114,7 +114,7 @@ ChaptersSheet::Format ChaptersSheet::format() const {
 
 QList<Chapter> ChaptersSheet::chapters() const {
     if (m_take && m_source->currentIndex() == 0)
-        return Chapters::fromTake(*m_take, m_keepPauses->isChecked());
+        return Chapters::ofTake(*m_take, m_keepPauses->isChecked());
     return Chapters::fromRecording(m_script);
 }
 
@@ -134,8 +134,9 @@ QByteArray ChaptersSheet::bytes() const {
 }
 
 void ChaptersSheet::showChapters() {
-    // Pauses are only in a take: the plan has none to keep.
-    m_keepPauses->setEnabled(m_take && m_source->currentIndex() == 0);
+    // Pauses are only in a take: the plan has none to keep. A take with a video is on the video's own
+    // timeline, which holds the pauses the video holds.
+    m_keepPauses->setEnabled(m_take && !m_take->onVideo() && m_source->currentIndex() == 0);
     m_text->setPlainText(QString::fromUtf8(bytes()));
     const QStringList warnings =
         format() == Format::YouTube ? Chapters::youtubeWarnings(chapters()) : QStringList();
