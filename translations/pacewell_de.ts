@@ -959,6 +959,10 @@
         <source>Last take…</source>
         <translation>Letzte Aufnahme …</translation>
     </message>
+    <message>
+        <source>Show on another device…</source>
+        <translation>Auf einem anderen Gerät zeigen …</translation>
+    </message>
 </context>
 <context>
     <name>ScriptFiles</name>
@@ -1283,6 +1287,142 @@
     <message>
         <source>Delete script</source>
         <translation>Skript löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerControl</name>
+    <message>
+        <source>Pacewell can&apos;t do that now: a window is open on the computer, or the library is busy.</source>
+        <translation>Pacewell kann das gerade nicht: Auf dem Computer ist ein Fenster offen, oder die Bibliothek ist beschäftigt.</translation>
+    </message>
+    <message>
+        <source>There is no script to play.</source>
+        <translation>Es gibt kein Skript zum Abspielen.</translation>
+    </message>
+    <message>
+        <source>This is the first section.</source>
+        <translation>Das ist der erste Abschnitt.</translation>
+    </message>
+    <message>
+        <source>This is the last section.</source>
+        <translation>Das ist der letzte Abschnitt.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPage</name>
+    <message>
+        <source>Connecting to Pacewell…</source>
+        <translation>Verbindung zu Pacewell wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Trying again…</source>
+        <translation>Neuer Versuch …</translation>
+    </message>
+    <message>
+        <source>Too many devices are showing this clock. Close it on another one.</source>
+        <translation>Zu viele Geräte zeigen diese Uhr. Schließen Sie sie auf einem anderen.</translation>
+    </message>
+    <message>
+        <source>Pacewell forgot this device. Scan the new code in Pacewell&apos;s settings.</source>
+        <translation>Pacewell hat dieses Gerät vergessen. Scannen Sie den neuen Code in den Einstellungen von Pacewell.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerService</name>
+    <message>
+        <source>Control from paired devices is off in Pacewell&apos;s settings.</source>
+        <translation>Die Steuerung durch gekoppelte Geräte ist in den Einstellungen von Pacewell ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Another program is already using port %1. Choose another port.</source>
+        <translation>Ein anderes Programm verwendet Port %1 bereits. Wählen Sie einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>Pacewell may not use port %1. Choose a port from 1024 up.</source>
+        <translation>Pacewell darf Port %1 nicht verwenden. Wählen Sie einen Port ab 1024.</translation>
+    </message>
+    <message>
+        <source>The page could not be served on port %1.</source>
+        <translation>Die Seite konnte auf Port %1 nicht bereitgestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerSettings</name>
+    <message>
+        <source>Other devices</source>
+        <translation>Andere Geräte</translation>
+    </message>
+    <message>
+        <source>Show on another device</source>
+        <translation>Auf einem anderen Gerät zeigen</translation>
+    </message>
+    <message>
+        <source>A phone or tablet on the same network shows the clock in its browser.</source>
+        <translation>Ein Telefon oder Tablet im selben Netzwerk zeigt die Uhr in seinem Browser.</translation>
+    </message>
+    <message>
+        <source>Allow control from paired devices</source>
+        <translation>Steuerung durch gekoppelte Geräte erlauben</translation>
+    </message>
+    <message>
+        <source>Viewer port</source>
+        <translation>Port der Anzeige</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Viewer status</source>
+        <translation>Status der Anzeige</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Adresse der Seite</translation>
+    </message>
+    <message>
+        <source>QR code of the page address</source>
+        <translation>QR-Code der Seitenadresse</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Forget paired devices</source>
+        <translation>Gekoppelte Geräte vergessen</translation>
+    </message>
+    <message>
+        <source>Paired devices</source>
+        <translation>Gekoppelte Geräte</translation>
+    </message>
+    <message>
+        <source>Paired devices forgotten: scan the new code on each device.</source>
+        <translation>Gekoppelte Geräte vergessen: Scannen Sie den neuen Code auf jedem Gerät.</translation>
+    </message>
+    <message>
+        <source>The pairing could not be saved: devices must scan the code again after Pacewell restarts.</source>
+        <translation>Die Kopplung konnte nicht gespeichert werden: Nach einem Neustart von Pacewell müssen die Geräte den Code erneut scannen.</translation>
+    </message>
+    <message>
+        <source>No device is showing the clock yet.</source>
+        <translation>Noch zeigt kein Gerät die Uhr.</translation>
+    </message>
+    <message>
+        <source>This computer is on no network. Connect it to the network of the phone or tablet.</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden. Verbinden Sie ihn mit dem Netzwerk des Telefons oder Tablets.</translation>
+    </message>
+    <message>
+        <source>On a phone or tablet on the same network, scan the code or open:</source>
+        <translation>Scannen Sie auf einem Telefon oder Tablet im selben Netzwerk den Code, oder öffnen Sie:</translation>
+    </message>
+    <message>
+        <source>Devices showing the clock: %1</source>
+        <translation>Geräte, die die Uhr zeigen: %1</translation>
     </message>
 </context>
 </TS>
