@@ -3,6 +3,7 @@
 #include "app/ObsSettings.h"
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
+#include "app/ViewerSettings.h"
 #include "library/LibraryStorage.h"
 #include "library/MonotonicClock.h"
 #include "library/Store.h"
@@ -20,6 +21,10 @@
 #include "remote/ObsConnection.h"
 #include "remote/ObsFollower.h"
 #include "remote/ObsLink.h"
+#include "remote/PlaybackControl.h"
+#include "remote/ViewerAddresses.h"
+#include "remote/ViewerFeed.h"
+#include "remote/ViewerService.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/MainWindow.h"
 
@@ -49,9 +54,11 @@ PacewellApp::PacewellApp(Options options)
       m_secrets(options.secrets ? std::move(options.secrets) : std::make_unique<KeychainSecretStore>()),
       m_file(std::move(options.file)) {
     m_commands = new ScriptCommands(
-        m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
+        m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); },
+        [this] { showViewerSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
     linkObs();
+    linkViewer(options.now ? options.now : &MonotonicClock::now);
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
     // A take in progress is written down as it stands; the take file's worker finishes before it goes.
     connect(qApp, &QCoreApplication::aboutToQuit, m_takes.get(), &Takes::endTake);
@@ -82,6 +89,19 @@ void PacewellApp::showObsLine(const QString& line) {
     m_mainWindow->timerPanel()->setLinkStatus(m_preferences->obsEnabled() ? line : QString());
 }
 
+void PacewellApp::linkViewer(std::function<double()> now) {
+    m_viewerPlayback = std::make_unique<PlaybackControl>(
+        *m_store, [window = m_mainWindow.get()] { return window->scriptActions(); });
+    m_viewerFeed = std::make_unique<ViewerFeed>(*m_store, *m_preferences, std::move(now));
+    // The page's pings read the system's monotonic clock on the server's thread: the Store's, unless a test
+    // gave the Store a clock of its own.
+    m_viewer = std::make_unique<ViewerService>(
+        *m_preferences, *m_viewerFeed, ViewerControl::over(*m_viewerPlayback),
+        ViewerSecret(ViewerSecret::pathBeside(m_preferences->path())), &MonotonicClock::now);
+    connect(m_mainWindow.get(), &MainWindow::scriptActionsChanged, m_viewer.get(),
+            &ViewerService::refreshControls);
+}
+
 void PacewellApp::show() {
     m_mainWindow->show();
     if (m_file)
@@ -90,10 +110,18 @@ void PacewellApp::show() {
 
 void PacewellApp::showSettings() {
     // Built when first asked for, so that it costs the start nothing.
-    if (!m_settingsWindow)
+    if (!m_settingsWindow) {
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_store, *m_preferences, *m_colorScheme);
-    m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
+        m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
+        m_viewerSettings = new ViewerSettings(*m_preferences, *m_viewer, &ViewerAddresses::ofThisMachine);
+        m_settingsWindow->addSection(m_viewerSettings);
+    }
     m_settingsWindow->present();
+}
+
+void PacewellApp::showViewerSettings() {
+    showSettings();
+    m_viewerSettings->focusFirst();
 }
 
 void PacewellApp::bringToFront() {

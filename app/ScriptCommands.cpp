@@ -31,14 +31,16 @@ QString shownText(QString text) {
 } // namespace
 
 ScriptCommands::ScriptCommands(QMenuBar* menuBar, UndoStack& undo, MessageBoxes& messageBoxes,
-                               std::function<void()> showSettings, QObject* parent)
+                               std::function<void()> showSettings, std::function<void()> showViewer,
+                               QObject* parent)
     : QObject(parent), m_undo(undo), m_messageBoxes(messageBoxes) {
-    buildMenus(menuBar, std::move(showSettings));
+    buildMenus(menuBar, std::move(showSettings), std::move(showViewer));
     connect(qApp, &QApplication::focusWindowChanged, this, &ScriptCommands::readActiveWindow);
     refreshItems();
 }
 
-void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSettings) {
+void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSettings,
+                                std::function<void()> showViewer) {
     QMenu* file = addMenu(menuBar, tr("&File"));
     addItem(file, tr("New script"), &ScriptActions::canEdit, &ScriptActions::newScript,
             QKeySequence::keyBindings(QKeySequence::New));
@@ -85,6 +87,7 @@ void ScriptCommands::buildMenus(QMenuBar* menuBar, std::function<void()> showSet
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
     playback->addSeparator();
     addItem(playback, tr("Last take…"), &ScriptActions::hasTake, &ScriptActions::lastTake);
+    addPlain(playback, tr("Show on another device…"), std::move(showViewer));
 
     QMenu* help = addMenu(menuBar, tr("&Help"));
     addItem(help, tr("Pacewell Help"), std::nullopt, &ScriptActions::help,

@@ -23,10 +23,11 @@ class UndoStack;
 class ScriptCommands : public QObject {
     Q_OBJECT
 public:
-    // Fills `menuBar`, with `undo`'s history in Edit; `showSettings` opens the settings window. `undo` and
-    // `messageBoxes` must outlive the menus.
+    // Fills `menuBar`, with `undo`'s history in Edit; `showSettings` opens the settings window and
+    // `showViewer` opens it at the clock on other devices. `undo` and `messageBoxes` must outlive the menus.
     ScriptCommands(QMenuBar* menuBar, UndoStack& undo, MessageBoxes& messageBoxes,
-                   std::function<void()> showSettings, QObject* parent = nullptr);
+                   std::function<void()> showSettings, std::function<void()> showViewer,
+                   QObject* parent = nullptr);
 
     // Reads the record of `window` whenever it is the active window.
     void follow(MainWindow* window);
@@ -53,7 +54,7 @@ private:
                      const QList<QKeySequence>& shortcuts = {});
     QAction* addPlain(QMenu* menu, const QString& text, std::function<void()> run,
                       const QList<QKeySequence>& shortcuts = {});
-    void buildMenus(QMenuBar* menuBar, std::function<void()> showSettings);
+    void buildMenus(QMenuBar* menuBar, std::function<void()> showSettings, std::function<void()> showViewer);
     void contactSupport(QWidget* window) const;
     void readActiveWindow();
     void refreshItems();
