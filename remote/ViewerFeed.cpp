@@ -17,6 +17,19 @@ constexpr qsizetype sectionTextLimit = 10000;
 // How far the remaining time may stray from the page's own count before the page is told again.
 constexpr double foreseenTolerance = 0.1;
 
+ViewerSnapshot::Phase phaseOf(const Store& store) {
+    using Phase = ViewerSnapshot::Phase;
+    if (store.loading())
+        return Phase::Loading;
+    if (store.finished())
+        return Phase::Complete;
+    if (store.waiting())
+        return Phase::Waiting;
+    if (store.running())
+        return Phase::Running;
+    return store.started() ? Phase::Paused : Phase::Ready;
+}
+
 int countdownWindowOf(qint64 seconds) {
     return seconds >= 10 ? 5 : seconds >= 5 ? 3 : 0;
 }
@@ -75,6 +88,7 @@ ViewerSnapshot ViewerFeed::snapshotOf(const Store& store, double at, std::option
 
     // The timer panel's and the clock's own texts, so that both read alike in every language.
     ViewerSnapshot s;
+    s.phase = phaseOf(store);
     s.stateLabel = store.stateLabel();
     s.title = finished ? QCoreApplication::translate("TimerPanel", "Script complete")
               : cue    ? cue->title

@@ -15,6 +15,26 @@ QByteArray compact(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+QString phaseName(ViewerSnapshot::Phase phase) {
+    using Phase = ViewerSnapshot::Phase;
+    switch (phase) {
+    case Phase::Loading:
+        return u"loading"_s;
+    case Phase::Ready:
+        return u"ready"_s;
+    case Phase::Running:
+        return u"running"_s;
+    case Phase::Paused:
+        return u"paused"_s;
+    case Phase::Waiting:
+        return u"waiting"_s;
+    case Phase::Complete:
+        return u"complete"_s;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
 QJsonValue controlJson(const std::optional<ViewerControlState>& control) {
     if (!control)
         return QJsonValue::Null;
@@ -31,6 +51,7 @@ namespace ViewerMessages {
 QByteArray state(const ViewerSnapshot& s, const std::optional<ViewerControlState>& control) {
     return compact(QJsonObject{
         {u"type"_s, u"state"_s},
+        {u"phase"_s, phaseName(s.phase)},
         {u"stateLabel"_s, s.stateLabel},
         {u"title"_s, s.title},
         {u"clock"_s, s.clock},

@@ -11,13 +11,12 @@
 //
 // From Pacewell to the page:
 //   {"type": "state",                      sent on connecting and whenever the page cannot foresee a change
-//    "stateLabel": "Running", "title": "Intro", "clock": "1:15", "spokenClock": "75 seconds remaining",
-//    "countdown": false, "dots": [false, false, false], "countdownWindow": 5,
-//    "counter": "Section 1 of 3", "nextUp": "Next: Outro · 1:30",
-//    "elapsed": 0.0, "total": 300, "overtime": null | 4.2,
-//    "running": true, "advancesAtZero": true, "remaining": 75.0, "sectionSeconds": 75,
-//    "at": 12345.678, "sectionText": "…", "reading": 0.0,
-//    "control": null | {"startPause": true, "previous": false, "next": true, "startPauseLabel": "Pause"}}
+//    "phase": "loading" | "ready" | "running" | "paused" | "waiting" | "complete", "stateLabel": "Running",
+//    "title": "Intro", "clock": "1:15", "spokenClock": "75 seconds remaining", "countdown": false, "dots":
+//    [false, false, false], "countdownWindow": 5, "counter": "Section 1 of 3", "nextUp": "Next: Outro ·
+//    1:30", "elapsed": 0.0, "total": 300, "overtime": null | 4.2, "running": true, "advancesAtZero": true,
+//    "remaining": 75.0, "sectionSeconds": 75, "at": 12345.678, "sectionText": "…", "reading": 0.0, "control":
+//    null | {"startPause": true, "previous": false, "next": true, "startPauseLabel": "Pause"}}
 //     `at` is Pacewell's monotonic clock in seconds when `remaining` was true. While `running`, the
 //     page counts down from there on its own; `overtime` counts up the same way. `control` is null
 //     unless control from paired devices is allowed.

@@ -8,6 +8,10 @@
 // and the timing the page needs to count on by itself until the next snapshot. ViewerMessages.h gives
 // its form on the wire.
 struct ViewerSnapshot {
+    // The playback state, as the page styles it; stateLabel says it in words.
+    enum class Phase { Loading, Ready, Running, Paused, Waiting, Complete };
+
+    Phase phase = Phase::Ready;
     QString stateLabel;  // "Running", "Paused", … as the panel's header
     QString title;       // the section's title, "Script complete" or "Create a script to begin"
     QString clock;       // the clock's text at `at`: "1:15", or "+0:05" while a hold counts overtime

@@ -91,6 +91,7 @@ TEST(ViewerFeed, TheStateMessageReadsAsTheTimerPanelOverThePlaybackStates) {
         const QJsonObject state = stateMessage(feed);
         EXPECT_EQ(state.value(u"type"_s).toString(), u"state"_s);
         EXPECT_EQ(state.value(u"stateLabel"_s).toString(), row.stateLabel);
+        EXPECT_EQ(state.value(u"phase"_s).toString(), row.stateLabel.toLower());
         EXPECT_EQ(state.value(u"title"_s).toString(), row.title);
         EXPECT_EQ(state.value(u"clock"_s).toString(), row.clock);
         EXPECT_EQ(state.value(u"counter"_s).toString(), row.counter);

@@ -91,28 +91,27 @@ inline Exchange exchange(quint16 port, const QByteArray& request, int timeout = 
     return result;
 }
 
-// The remote's window with the viewer's service on a free port of the loopback interface, its server on
-// its own thread as in the program; the page's commands go through the remote's playback control.
-struct ViewerFixture : RemoteFixture {
+// The viewer's service on a window: its feed, the page's command route through the remote's playback
+// control, and the server on its own thread as in the program.
+struct ViewerParts {
     std::unique_ptr<ViewerFeed> feed;
     std::unique_ptr<PlaybackControl> playback;
     std::unique_ptr<ViewerService> service;
 
-    explicit ViewerFixture(ViewerServer::Limits limits = quickLimits(), bool control = false) {
-        preferences->setValue(Preferences::Key::ViewerPort, 0);
-        preferences->setValue(Preferences::Key::ViewerControl, control);
-        preferences->setValue(Preferences::Key::ViewerEnabled, true);
-        feed = std::make_unique<ViewerFeed>(*store, *preferences, clock.function());
-        playback = std::make_unique<PlaybackControl>(*store, [this] { return window->scriptActions(); });
-        service = std::make_unique<ViewerService>(*preferences, *feed, ViewerControl::over(*playback),
-                                                  ViewerSecret(ViewerSecret::pathBeside(preferences->path())),
+    // Serves on `port` of `preferences` once the preference is on; `now` is the Store's clock.
+    void attach(Store& store, MainWindow& window, Preferences& preferences, std::function<double()> now,
+                ViewerServer::Limits limits) {
+        feed = std::make_unique<ViewerFeed>(store, preferences, std::move(now));
+        playback = std::make_unique<PlaybackControl>(store, [&window] { return window.scriptActions(); });
+        service = std::make_unique<ViewerService>(preferences, *feed, ViewerControl::over(*playback),
+                                                  ViewerSecret(ViewerSecret::pathBeside(preferences.path())),
                                                   &MonotonicClock::now, limits);
-        QObject::connect(window.get(), &MainWindow::scriptActionsChanged, service.get(),
+        QObject::connect(&window, &MainWindow::scriptActionsChanged, service.get(),
                          &ViewerService::refreshControls);
-        if (!QTest::qWaitFor([&] { return service->status().port.has_value(); }, 5000))
-            qFatal("the viewer did not start");
     }
-
+    bool serving() const {
+        return QTest::qWaitFor([&] { return service->status().port.has_value(); }, 5000);
+    }
     quint16 port() const { return *service->status().port; }
     QByteArray secret() const { return page().path().mid(1).toLatin1(); }
     QUrl page() const { return service->address(QHostAddress(QHostAddress::LocalHost)); }
@@ -122,6 +121,19 @@ struct ViewerFixture : RemoteFixture {
         url.setPath(url.path() + QStringLiteral("/live"));
         return url;
     }
+};
+
+// The remote's window, on a fake clock, with the viewer's service on a free port of the loopback interface.
+struct ViewerFixture : RemoteFixture, ViewerParts {
+    explicit ViewerFixture(ViewerServer::Limits limits = quickLimits(), bool control = false) {
+        preferences->setValue(Preferences::Key::ViewerPort, 0);
+        preferences->setValue(Preferences::Key::ViewerControl, control);
+        preferences->setValue(Preferences::Key::ViewerEnabled, true);
+        attach(*store, *window, *preferences, clock.function(), limits);
+        if (!serving())
+            qFatal("the viewer did not start");
+    }
+
     QByteArray get(const QByteArray& path) const {
         return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     }
