@@ -23,6 +23,7 @@ packages=(
     qt6-translations-l10n # Qt's own texts (standard dialogs) in the user's language
     qt6-qpa-plugins libgl-dev
     qt6-websockets-dev qtkeychain-qt6-dev # the OBS link and its password in the secret store
+    libqrencode-dev                       # the QR code of the viewer page's address
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin # draws the sizes of the application icon
 )
@@ -34,6 +35,8 @@ else
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
     packages+=(ffmpeg) # the chapter tests read the files with it
+    # A real browser for the viewer page's tests, and a scanner that reads its QR code back.
+    packages+=(chromium zbar-tools)
 fi
 
 missing=()
