@@ -45,17 +45,26 @@ QByteArray scriptSafe(QByteArray json) {
     return json.replace('<', "\\u003c").replace('>', "\\u003e").replace('&', "\\u0026");
 }
 
+// The language the page's texts are in, as its lang attribute says it: that of the catalogue in use, which
+// need not be the system's.
+QByteArray language() {
+    const QByteArray tag =
+        QCoreApplication::translate("ViewerPage", "en", "the language of this translation, as a BCP 47 tag")
+            .toLatin1();
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(u"[A-Za-z0-9-]{1,35}"_s));
+    return plain.match(QString::fromLatin1(tag)).hasMatch() ? tag : "en"_ba;
+}
+
 } // namespace
 
-QByteArray ViewerPage::document(const QLocale& locale) {
+QByteArray ViewerPage::document() {
     initViewerPage();
     QFile file(u":/viewer/page.html"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("ViewerPage: the page is missing from the resources");
     QByteArray page = file.readAll();
     const QByteArray texts = scriptSafe(QJsonDocument(pageTexts()).toJson(QJsonDocument::Compact));
-    // BCP 47 tags hold letters, digits and hyphens only: nothing to escape.
-    return page.replace("{{lang}}", locale.bcp47Name().toLatin1()).replace("{{texts}}", texts);
+    return page.replace("{{lang}}", language()).replace("{{texts}}", texts);
 }
 
 QByteArray ViewerPage::withNonce(const QByteArray& document, QByteArrayView nonce) {

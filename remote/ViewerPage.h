@@ -2,16 +2,15 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QLocale>
 
 // The one document a paired device loads: the page, its style and its script in one file, with its texts
 // in the user's language. Every answer carries a nonce of its own, which the page's security policy names,
 // so that nothing but the page's own script and style ever runs in it.
 class ViewerPage {
 public:
-    // The page in `locale`'s language (the application's translators), still holding the nonce's
-    // placeholder. Built on the UI thread.
-    static QByteArray document(const QLocale& locale = QLocale());
+    // The page in the language of the application's texts, still holding the nonce's placeholder.
+    // Built on the UI thread.
+    static QByteArray document();
     // `document` with `nonce` in place of its placeholder.
     static QByteArray withNonce(const QByteArray& document, QByteArrayView nonce);
     // A new random nonce: 16 bytes in base64.

@@ -1330,6 +1330,11 @@
         <source>Pacewell forgot this device. Scan the new code in Pacewell&apos;s settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as a BCP 47 tag</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ViewerService</name>

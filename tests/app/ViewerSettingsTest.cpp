@@ -2,8 +2,10 @@
 #include "app/ObsSettings.h"
 #include "app/ScriptCommands.h"
 #include "app/SettingsWindow.h"
+#include "app/Translations.h"
 #include "platform/Clipboard.h"
 #include "platform/QrCode.h"
+#include "remote/ViewerPage.h"
 #include "remote/ViewerService.h"
 #include "tests/app/AppFixture.h"
 
@@ -139,4 +141,20 @@ TEST(ViewerSettings, ThePlaybackItemOpensSettingsAtTheSectionAndEachSectionIsThe
     item->trigger();
     EXPECT_EQ(f.app->settingsWindow()->findChildren<ViewerSettings*>().size(), 1);
     EXPECT_EQ(f.app->settingsWindow()->findChildren<ObsSettings*>().size(), 1);
+}
+
+TEST(ViewerSettings, ThePageSpeaksTheLanguageOfTheWindowsTexts) {
+    {
+        const Translations german(QLocale(u"de_AT"_s));
+        ASSERT_EQ(german.language(), u"de"_s);
+        const QByteArray page = ViewerPage::document();
+        EXPECT_TRUE(page.contains("<html lang=\"de\">"));
+        EXPECT_TRUE(page.contains("\"lost\":\"Verbindung verloren\""));
+        EXPECT_TRUE(page.contains("\"progress\":\"Skriptfortschritt\""));
+    }
+    // A language without a catalogue: the texts are English, and the page says so.
+    const Translations french(QLocale(u"fr_FR"_s));
+    const QByteArray page = ViewerPage::document();
+    EXPECT_TRUE(page.contains("<html lang=\"en\">"));
+    EXPECT_TRUE(page.contains("\"lost\":\"Connection lost\""));
 }

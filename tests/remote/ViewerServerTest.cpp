@@ -347,4 +347,14 @@ TEST(ViewerServer, StopsWhenTurnedOffAndSaysWhenItsPortIsTaken) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.service->status().port.has_value(); }, 5000));
     EXPECT_TRUE(f.service->status().problem.isEmpty());
     EXPECT_EQ(exchange(f.port(), f.get("/" + f.secret())).statusLine(), "HTTP/1.1 200 OK");
+
+    // Pacewell quits: the page loses its connection and nothing listens any more.
+    ViewerClient last;
+    ASSERT_TRUE(last.open(f.live()));
+    const quint16 lastPort = f.port();
+    f.service.reset();
+    EXPECT_TRUE(last.closed());
+    QTcpSocket gone;
+    gone.connectToHost(QHostAddress::LocalHost, lastPort);
+    EXPECT_FALSE(gone.waitForConnected(1000));
 }
