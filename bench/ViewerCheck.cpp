@@ -147,7 +147,7 @@ int takeShots(Store& store, Preferences& preferences, HeadlessChromium& page, co
     shift.store(shift.load() + 41.5);
     store.tick();
     if (!reload() || !shoot(u"running"_s, both, {u"dark"_s, u"light"_s}) ||
-        !shoot(u"running"_s, {{844, 390}}, {u"dark"_s}))
+        !shoot(u"running"_s, {{844, 390}, {360, 640}}, {u"dark"_s}))
         return 1;
     // Holding at zero, counting the overtime.
     preferences.setAutoAdvance(false);
