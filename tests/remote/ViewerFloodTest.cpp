@@ -128,9 +128,14 @@ TEST(ViewerFlood, LeavesTheWindowAnsweringAndTheLibraryUntouched) {
     program.process.start(QStringLiteral(PACEWELL_EXECUTABLE));
     ASSERT_TRUE(program.process.waitForStarted(10000));
     QString line;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return program.status(&line) == 0 && !program.secret().isEmpty(); }, 20000));
-    EXPECT_TRUE(line.startsWith(u"Ready, section 1 of 3"_s)) << line.toStdString();
+    // Up, with its library read and its page served.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return program.status(&line) == 0 && line.startsWith(u"Ready, section 1 of 3"_s) &&
+                   !program.secret().isEmpty();
+        },
+        20000))
+        << line.toStdString();
     const QByteArray secret = program.secret();
 
     std::vector<std::unique_ptr<QTcpSocket>> clients;
@@ -147,12 +152,14 @@ TEST(ViewerFlood, LeavesTheWindowAnsweringAndTheLibraryUntouched) {
     // Meanwhile the window answers the command line.
     EXPECT_EQ(program.status(&line), 0);
     EXPECT_TRUE(line.startsWith(u"Ready, section 1 of 3"_s)) << line.toStdString();
-    // The flood lasts a few seconds at most: the server ends every connection that is not a viewer.
-    QTest::qWait(3000);
-    const auto open = std::count_if(clients.cbegin(), clients.cend(), [](const auto& client) {
-        return client->state() == QAbstractSocket::ConnectedState;
-    });
-    EXPECT_LE(open, 8) << "still open: " << open;
+    // The flood ends by itself: the server closes every connection that is not a viewer by its request's
+    // deadline (5 s); what stays open are at most eight viewers, dropped once silent for long enough.
+    const auto open = [&] {
+        return std::count_if(clients.cbegin(), clients.cend(), [](const auto& client) {
+            return client->state() == QAbstractSocket::ConnectedState;
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open() <= 8; }, 15000)) << "still open: " << open();
     clients.clear();
 
     EXPECT_EQ(program.status(&line), 0);
