@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int rowSpacing = 10;
-constexpr int modulePixels = 5;
+constexpr int modulePixels = 4;
 constexpr int lowestPort = 1024;
 
 QLabel* noteLabel(QWidget* parent, double opacity = 1.0) {
@@ -75,21 +75,23 @@ void ViewerSettings::build() {
     m_choice = new QComboBox(group);
     m_choice->setAccessibleName(tr("Page address"));
     form->addRow(m_choice);
+    // The code beside its buttons, so that the section stays short.
+    auto* pairing = new QHBoxLayout;
     m_code = new QLabel(group);
     m_code->setAccessibleName(tr("QR code of the page address"));
-    m_code->setAlignment(Qt::AlignCenter);
-    form->addRow(m_code);
-
-    auto* buttons = new QHBoxLayout;
+    m_code->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    pairing->addWidget(m_code);
+    auto* beside = new QVBoxLayout;
     m_copy = new QPushButton(tr("Copy address"), group);
     m_forget = new QPushButton(tr("Forget paired devices"), group);
-    buttons->addWidget(m_copy);
-    buttons->addWidget(m_forget);
-    buttons->addStretch();
-    form->addRow(buttons);
+    beside->addWidget(m_copy);
+    beside->addWidget(m_forget);
     m_devices = noteLabel(group, 0.8);
     m_devices->setAccessibleName(tr("Paired devices"));
-    form->addRow(m_devices);
+    beside->addWidget(m_devices);
+    beside->addStretch();
+    pairing->addLayout(beside, 1);
+    form->addRow(pairing);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

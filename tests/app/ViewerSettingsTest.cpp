@@ -36,7 +36,7 @@ QImage shownCode(const ViewerSettings& section) {
 }
 
 QImage codeOf(const QString& address) {
-    return QrCode::encode(address.toUtf8())->image(5);
+    return QrCode::encode(address.toUtf8())->image(4);
 }
 
 } // namespace
