@@ -18,8 +18,13 @@
 #include "remote/ObsFollower.h"
 #include "remote/ObsLink.h"
 #include "remote/ObsStatusLine.h"
+#include "remote/PlaybackControl.h"
+#include "remote/ViewerAddresses.h"
+#include "remote/ViewerFeed.h"
+#include "remote/ViewerService.h"
 #include "ui/settings/ObsSettings.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/ViewerSettings.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/WindowActions.h"
@@ -52,10 +57,11 @@ PacewellApp::PacewellApp(Options options)
                                *m_messageBoxes, *m_takes},
           QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())),
       m_file(std::move(options.file)) {
-    m_menus = new WindowMenus(
-        m_mainWindow->menuBar(), m_mainWindow->actions(), *m_undo, *m_messageBoxes,
-        [this] { showSettings(); }, m_mainWindow.get());
+    m_menus =
+        new WindowMenus(m_mainWindow->menuBar(), m_mainWindow->actions(), *m_undo, *m_messageBoxes,
+                        {[this] { showSettings(); }, [this] { showViewerSettings(); }}, m_mainWindow.get());
     followObs();
+    linkViewer(options.now ? options.now : &MonotonicClock::now);
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
     // A take in progress is written down as it stands; the take file's worker finishes before it goes.
     connect(qApp, &QCoreApplication::aboutToQuit, m_takes.get(), &Takes::endTake);
@@ -84,6 +90,18 @@ void PacewellApp::showObsLine(const QString& line) {
     m_mainWindow->timerPanel()->setLinkStatus(m_preferences->obsEnabled() ? line : QString());
 }
 
+void PacewellApp::linkViewer(std::function<double()> now) {
+    m_viewerPlayback = std::make_unique<PlaybackControl>(*m_store, m_mainWindow->actions());
+    m_viewerFeed = std::make_unique<ViewerFeed>(*m_store, *m_preferences, std::move(now));
+    // The page's pings read the system's monotonic clock on the server's thread: the Store's, unless a test
+    // gave the Store a clock of its own.
+    m_viewer = std::make_unique<ViewerService>(
+        *m_preferences, *m_viewerFeed, ViewerControl::over(*m_viewerPlayback, *m_store),
+        ViewerSecret(ViewerSecret::pathBeside(m_preferences->path())), &MonotonicClock::now);
+    connect(&m_mainWindow->actions(), &WindowActions::refreshed, m_viewer.get(),
+            &ViewerService::refreshControls);
+}
+
 void PacewellApp::show() {
     m_mainWindow->show();
     if (m_file)
@@ -95,8 +113,15 @@ void PacewellApp::showSettings() {
     if (!m_settingsWindow) {
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_store, *m_preferences, *m_colorScheme);
         m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
+        m_viewerSettings = new ViewerSettings(*m_preferences, *m_viewer, &ViewerAddresses::ofThisMachine);
+        m_settingsWindow->addSection(m_viewerSettings);
     }
     m_settingsWindow->present();
+}
+
+void PacewellApp::showViewerSettings() {
+    showSettings();
+    m_viewerSettings->focusFirst();
 }
 
 void PacewellApp::bringToFront() {

@@ -18,12 +18,16 @@ class ObsConnection;
 class ObsFollower;
 class ObsLink;
 class ObsStatusLine;
+class PlaybackControl;
 class SettingsWindow;
 class SingleInstance;
 class Store;
 class SystemColorScheme;
 class Takes;
 class UndoStack;
+class ViewerFeed;
+class ViewerService;
+class ViewerSettings;
 class WindowMenus;
 
 // The application: the one Store for the process, the desktop services, the main window with its menus,
@@ -52,6 +56,8 @@ public:
     // Opens the main window, which then loads the library, and the file named at start.
     void show();
     void showSettings();
+    // Settings, at the section of the clock on other devices.
+    void showViewerSettings();
     // Brings the main window to the front, as a second start asks.
     void bringToFront();
     // Brings the main window to the front and opens the file a second start named.
@@ -68,10 +74,14 @@ public:
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
     WindowMenus* menus() const { return m_menus; }
     ObsConnection& obsConnection() const { return *m_obsConnection; }
+    ViewerService& viewer() const { return *m_viewer; }
+    // Null until settings were first shown.
+    ViewerSettings* viewerSettings() const { return m_viewerSettings; }
 
 private:
     void followObs();
     void showObsLine(const QString& line);
+    void linkViewer(std::function<double()> now);
 
     std::unique_ptr<DesktopPortal> m_portal;
     std::unique_ptr<SystemColorScheme> m_colorScheme;
@@ -94,4 +104,9 @@ private:
     std::unique_ptr<ObsStatusLine> m_obsStatusLine;
     WindowMenus* m_menus = nullptr; // owned by the main window
     std::optional<QString> m_file;
+    // Last, so that the viewer's server stops before the window and the Store it shows go.
+    std::unique_ptr<PlaybackControl> m_viewerPlayback;
+    std::unique_ptr<ViewerFeed> m_viewerFeed;
+    std::unique_ptr<ViewerService> m_viewer;
+    ViewerSettings* m_viewerSettings = nullptr; // owned by the settings window
 };

@@ -5,7 +5,10 @@ window (a label and a progress bar set from a 50 ms timer) counting over the sam
 the same run on a private X server. The program plays a seeded library of one script with one 10-minute
 section; Space (sent with xdotool) starts it.
 
-Usage: bench/counting_bench.py BUILD_DIR [--seconds N] [--session-bus]
+With --viewer the program serves its viewer page and Debian's chromium, headless, shows it throughout, as
+a phone beside the camera would (the browser's own CPU is not counted: it runs on the phone).
+
+Usage: bench/counting_bench.py BUILD_DIR [--seconds N] [--session-bus] [--viewer]
 BUILD_DIR is a Release or RelWithDebInfo build with the app (app/pacewell, bench/naive_counting_window).
 The runs use their own temporary data, configuration and runtime folders: the user's library and
 preferences are never touched.
@@ -13,10 +16,13 @@ preferences are never touched.
 import argparse
 import json
 import os
+import signal
+import socket
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 import uuid
 
 from startup_bench import built_programs, end, start_x_server, wait_until_idle
@@ -50,6 +56,78 @@ def seed_library(data_home):
                         "script": "Keep talking."}]}
     with open(os.path.join(folder, "scripts.json"), "w", encoding="utf-8") as file:
         json.dump([script], file)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("", 0))
+        return probe.getsockname()[1]
+
+
+def enable_viewer(config_home):
+    """Turns the viewer page on in the program's preferences; gives its port."""
+    port = free_port()
+    folder = os.path.join(config_home, "Pacewell")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Pacewell.conf"), "w", encoding="utf-8") as file:
+        file.write(f"[viewer]\nenabled=true\nport={port}\n")
+    return port
+
+
+def open_page(config_home, port, profile):
+    """Headless chromium on the viewer page, in a process group of its own; returns once the page has
+    loaded (DevTools lists it with its title)."""
+    secret_file = os.path.join(config_home, "Pacewell", "viewer-secret")
+    deadline = time.monotonic() + 20
+    while not os.path.exists(secret_file):
+        if time.monotonic() > deadline:
+            raise SystemExit("the viewer did not start")
+        time.sleep(0.1)
+    with open(secret_file, encoding="ascii") as file:
+        url = f"http://127.0.0.1:{port}/{file.read().strip()}"
+    debugging = free_port()
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--disable-breakpad", f"--user-data-dir={profile}",
+             f"--remote-debugging-port={debugging}", "--window-size=390,844"]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")  # the sandbox refuses to run as root
+    environment = {key: value for key, value in os.environ.items() if key != "DBUS_SESSION_BUS_ADDRESS"}
+    environment.update(HOME=profile, XDG_CONFIG_HOME=profile, XDG_CACHE_HOME=profile)
+    browser = subprocess.Popen(["chromium", *flags, url], env=environment, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        try:
+            with urllib.request.urlopen(f"http://127.0.0.1:{debugging}/json/list", timeout=2) as answer:
+                if any(page.get("title") == "Pacewell" for page in json.load(answer)):
+                    time.sleep(1)  # its WebSocket opens and its clock offset is measured
+                    return browser
+        except OSError:
+            pass
+        time.sleep(0.2)
+    close_page(browser)
+    raise SystemExit("the viewer page did not load in chromium")
+
+
+def thread_named(pid, name):
+    """The id of the thread of `pid` that the system knows by `name`, or None."""
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as file:
+                if file.read().strip() == name:
+                    return task
+        except OSError:
+            pass
+    return None
+
+
+def close_page(browser):
+    try:
+        os.killpg(browser.pid, signal.SIGTERM)
+        browser.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        os.killpg(browser.pid, signal.SIGKILL)
+        browser.wait()
 
 
 def private_environment(home, display, bus=None):
@@ -102,15 +180,19 @@ def cpu_seconds(pids, seconds):
     return [sum(ns - start.get(tid, 0) for tid, ns in end.items()) / 1e9 for start, end in zip(first, last)]
 
 
-def measure_program(program, server, display, seconds, start_key, arguments=(), bus=None):
+def measure_program(program, server, display, seconds, start_key, arguments=(), bus=None, viewer=False):
     """Gives (idle, counting) CPU seconds of `program` plus the server; without `start_key` it counts
-    from the start and idle is not measured."""
+    from the start and idle is not measured. With `viewer` a headless browser shows its viewer page."""
     with tempfile.TemporaryDirectory(prefix="pacewell-bench-") as home:
         env = private_environment(home, display, bus)
         seed_library(env["XDG_DATA_HOME"])
+        port = enable_viewer(env["XDG_CONFIG_HOME"]) if viewer else None
         process = subprocess.Popen([program, *arguments], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        browser = None
         try:
             window = window_of(process.pid, env)
+            if viewer:
+                browser = open_page(env["XDG_CONFIG_HOME"], port, os.path.join(home, "chromium"))
             wait_until_idle(process.pid)
             pids = (process.pid, server.pid)
             if not start_key:
@@ -118,9 +200,16 @@ def measure_program(program, server, display, seconds, start_key, arguments=(), 
             idle = cpu_seconds(pids, seconds)
             subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
             subprocess.run(["xdotool", "key", "--window", window, start_key], env=env, check=True)
+            server_thread = thread_named(process.pid, "Viewer server") if viewer else None
+            server_before = (thread_nanoseconds(process.pid) or {}).get(server_thread, 0)
             counting = cpu_seconds(pids, seconds)
+            if server_thread:
+                server_after = (thread_nanoseconds(process.pid) or {}).get(server_thread, 0)
+                print(f"  of which the viewer's server thread while counting: {(server_after - server_before) / 1e9:.4f} s")
             return idle, counting
         finally:
+            if browser:
+                close_page(browser)
             end(process)
 
 
@@ -130,6 +219,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=30, help="length of each measured stretch")
     parser.add_argument("--session-bus", action="store_true",
                         help="run the program on a private session bus, with its media player published")
+    parser.add_argument("--viewer", action="store_true",
+                        help="serve the viewer page, shown throughout by a headless chromium")
     options = parser.parse_args()
     app, naive = built_programs(options.build, "app/pacewell", "bench/naive_counting_window")
 
@@ -138,7 +229,8 @@ def main():
     try:
         _, naive_counting = measure_program(naive, server, display, options.seconds, None)
         _, waking = measure_program(naive, server, display, options.seconds, None, ("--wake-only",))
-        idle, counting = measure_program(app, server, display, options.seconds, "space", bus=address)
+        idle, counting = measure_program(app, server, display, options.seconds, "space", bus=address,
+                                         viewer=options.viewer)
     finally:
         if bus:
             bus.terminate()

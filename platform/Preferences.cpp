@@ -50,6 +50,9 @@ const QList<Preferences::Definition>& Preferences::definitions() {
         {Key::ObsPort, u"obs/port"_s, QMetaType::Int, QVariant(4455)},
         {Key::ObsStartRecording, u"obs/startRecording"_s, QMetaType::Bool, QVariant(false)},
         {Key::ObsSaveChapters, u"obs/saveChapters"_s, QMetaType::Bool, QVariant(false)},
+        {Key::ViewerEnabled, u"viewer/enabled"_s, QMetaType::Bool, QVariant(false)},
+        {Key::ViewerControl, u"viewer/control"_s, QMetaType::Bool, QVariant(false)},
+        {Key::ViewerPort, u"viewer/port"_s, QMetaType::Int, QVariant(8757)},
     };
     return table;
 }
@@ -176,6 +179,18 @@ bool Preferences::obsSaveChapters() const {
     return value(Key::ObsSaveChapters).toBool();
 }
 
+bool Preferences::viewerEnabled() const {
+    return value(Key::ViewerEnabled).toBool();
+}
+
+bool Preferences::viewerControl() const {
+    return value(Key::ViewerControl).toBool();
+}
+
+int Preferences::viewerPort() const {
+    return value(Key::ViewerPort).toInt();
+}
+
 void Preferences::announce(Key key) {
     switch (key) {
     case Key::ScriptTextSize:
@@ -195,6 +210,9 @@ void Preferences::announce(Key key) {
     case Key::ObsPort:
     case Key::ObsStartRecording:
     case Key::ObsSaveChapters:
+    case Key::ViewerEnabled:
+    case Key::ViewerControl:
+    case Key::ViewerPort:
         break;
     }
     Q_EMIT changed(key);

@@ -25,7 +25,10 @@ public:
         ObsHost,
         ObsPort,
         ObsStartRecording,
-        ObsSaveChapters
+        ObsSaveChapters,
+        ViewerEnabled,
+        ViewerControl,
+        ViewerPort
     };
     Q_ENUM(Key)
 
@@ -72,6 +75,11 @@ public:
     int obsPort() const;
     bool obsStartRecording() const;
     bool obsSaveChapters() const;
+    // The clock on other devices: served at all, with its playback buttons, on which port (0: any free
+    // one). Changes are announced through changed() only.
+    bool viewerEnabled() const;
+    bool viewerControl() const;
+    int viewerPort() const;
 
 Q_SIGNALS:
     void changed(Preferences::Key key);

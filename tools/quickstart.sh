@@ -23,6 +23,7 @@ packages=(
     qt6-translations-l10n # Qt's own texts (standard dialogs) in the user's language
     qt6-qpa-plugins libgl-dev
     qt6-websockets-dev qtkeychain-qt6-dev # the OBS link and its password in the secret store
+    libqrencode-dev                       # the QR code of the viewer page's address
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin # draws the sizes of the application icon
 )
@@ -37,6 +38,8 @@ else
     packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
     # X11 and Wayland servers to pull away from under a running take.
     packages+=(xvfb weston qt6-wayland)
+    # A real browser for the viewer page's tests, and a scanner that reads its QR code back.
+    packages+=(chromium zbar-tools)
 fi
 
 missing=()

@@ -1239,6 +1239,147 @@
     </message>
 </context>
 <context>
+    <name>ViewerControl</name>
+    <message>
+        <source>Pacewell can&apos;t do that now: a window is open on the computer, or the library is busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no script to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the first section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the last section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPage</name>
+    <message>
+        <source>Connecting to Pacewell…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying again…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many devices are showing this clock. Close it on another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacewell forgot this device. Scan the new code in Pacewell&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as a BCP 47 tag</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerService</name>
+    <message>
+        <source>Control from paired devices is off in Pacewell&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is already using port %1. Choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacewell may not use port %1. Choose a port from 1024 up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be served on port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerSettings</name>
+    <message>
+        <source>Other devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on another device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A phone or tablet on the same network shows the clock in its browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow control from paired devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewer port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewer status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code of the page address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget paired devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired devices forgotten: scan the new code on each device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pairing could not be saved: devices must scan the code again after Pacewell restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices showing the clock: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is showing the clock yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer is on no network. Connect it to the network of the phone or tablet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a phone or tablet on the same network, scan the code or open:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>New script</source>
@@ -1368,6 +1509,10 @@
     </message>
     <message>
         <source>Contact support…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on another device…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

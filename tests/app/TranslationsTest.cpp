@@ -99,6 +99,7 @@ const QStringList englishMenus = {u"&File"_s,
                                   u"Next section"_s,
                                   u"Restart script"_s,
                                   u"Last take…"_s,
+                                  u"Show on another device…"_s,
                                   u"&Help"_s,
                                   u"Pacewell Help"_s,
                                   u"Contact support…"_s};

@@ -171,6 +171,7 @@ void WindowActions::refresh() {
     for (const Entry& each : entries())
         action(each.command)->setEnabled(now.*each.enabledWhen);
     action(Command::StartPause)->setText(behindAnotherWindow() ? tr("Start") : m_store.actionLabel());
+    Q_EMIT refreshed();
 }
 
 void WindowActions::startOrPause() {

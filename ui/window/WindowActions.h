@@ -45,6 +45,10 @@ public:
     static std::optional<Placement> placement(Command command);
     void setStartGate(StartGate gate);
 
+Q_SIGNALS:
+    // The enabled states and texts were worked out again; some may have changed.
+    void refreshed();
+
 private:
     // What the rules read, as it is now.
     struct Conditions {

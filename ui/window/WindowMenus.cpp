@@ -30,13 +30,12 @@ QString shownText(QString text) {
 } // namespace
 
 WindowMenus::WindowMenus(QMenuBar* menuBar, WindowActions& actions, UndoStack& undo,
-                         MessageBoxes& messageBoxes, std::function<void()> showSettings, QObject* parent)
+                         MessageBoxes& messageBoxes, Openers open, QObject* parent)
     : QObject(parent), m_messageBoxes(messageBoxes) {
-    buildMenus(menuBar, actions, undo, std::move(showSettings));
+    buildMenus(menuBar, actions, undo, std::move(open));
 }
 
-void WindowMenus::buildMenus(QMenuBar* menuBar, WindowActions& actions, UndoStack& undo,
-                             std::function<void()> showSettings) {
+void WindowMenus::buildMenus(QMenuBar* menuBar, WindowActions& actions, UndoStack& undo, Openers open) {
     QAction* formatHelp = actions.action(Command::FormatHelp);
     QMenu* file = addMenu(menuBar, tr("&File"));
     addCommands(file, WindowActions::Menu::File, actions);
@@ -55,7 +54,7 @@ void WindowMenus::buildMenus(QMenuBar* menuBar, WindowActions& actions, UndoStac
     edit->addSeparator();
     // Qt names no settings key on Linux; Ctrl+, is the common choice.
     QAction* settings =
-        addPlain(edit, tr("Settings…"), std::move(showSettings),
+        addPlain(edit, tr("Settings…"), std::move(open.settings),
                  orFallback(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     settings->setMenuRole(QAction::PreferencesRole);
 
@@ -66,6 +65,7 @@ void WindowMenus::buildMenus(QMenuBar* menuBar, WindowActions& actions, UndoStac
 
     QMenu* playback = addMenu(menuBar, tr("&Playback"));
     addCommands(playback, WindowActions::Menu::Playback, actions);
+    addPlain(playback, tr("Show on another device…"), std::move(open.viewerPage));
 
     QMenu* help = addMenu(menuBar, tr("&Help"));
     addPlain(

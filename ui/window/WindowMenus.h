@@ -18,10 +18,16 @@ class UndoStack;
 class WindowMenus : public QObject {
     Q_OBJECT
 public:
-    // Fills `menuBar` from `actions`, with `undo`'s history in Edit; `showSettings` opens the settings
-    // window. `undo` and `messageBoxes` must outlive the menus.
+    // What the menus open beyond the window's commands; the application provides them.
+    struct Openers {
+        std::function<void()> settings;   // the settings window
+        std::function<void()> viewerPage; // the settings window at the page for another device
+    };
+
+    // Fills `menuBar` from `actions`, with `undo`'s history in Edit. `undo` and `messageBoxes` must
+    // outlive the menus.
     WindowMenus(QMenuBar* menuBar, WindowActions& actions, UndoStack& undo, MessageBoxes& messageBoxes,
-                std::function<void()> showSettings, QObject* parent = nullptr);
+                Openers open, QObject* parent = nullptr);
 
     // The item titled `text` (mnemonics ignored), or null.
     QAction* item(const QString& text) const;
@@ -30,8 +36,7 @@ public:
     QAction* quitAction() const { return m_quit; }
 
 private:
-    void buildMenus(QMenuBar* menuBar, WindowActions& actions, UndoStack& undo,
-                    std::function<void()> showSettings);
+    void buildMenus(QMenuBar* menuBar, WindowActions& actions, UndoStack& undo, Openers open);
     QMenu* addMenu(QMenuBar* menuBar, const QString& title);
     void addCommands(QMenu* menu, WindowActions::Menu which, const WindowActions& actions);
     QAction* addPlain(QMenu* menu, const QString& text, std::function<void()> run,
