@@ -81,10 +81,10 @@ QVariantMap MediaPlayer::metadata() const {
 }
 
 qlonglong MediaPlayer::position() const {
-    const Cue* cue = m_store.cue();
-    if (!cue)
+    const ClockFace shown = m_control.face();
+    if (shown.section == 0)
         return 0;
-    return qMax(0LL, qRound64((double(cue->seconds) - m_store.remaining()) * microseconds));
+    return qMax(0LL, qRound64((double(shown.sectionSeconds) - shown.remaining) * microseconds));
 }
 
 bool MediaPlayer::canPlay() const {

@@ -10,7 +10,7 @@
 
 using ObsProtocol::RecordState;
 
-ObsFollower::ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes,
+ObsFollower::ObsFollower(ObsLink& link, Store& store, TakeRecorder& takes,
                          std::function<ScriptActions()> actions, std::function<Options()> options,
                          QObject* parent)
     : QObject(parent), m_link(link), m_store(store), m_takes(takes), m_control(store, actions),

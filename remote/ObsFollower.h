@@ -26,9 +26,8 @@ public:
         bool saveChapters = false;
     };
 
-    ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes,
-                std::function<ScriptActions()> actions, std::function<Options()> options,
-                QObject* parent = nullptr);
+    ObsFollower(ObsLink& link, Store& store, TakeRecorder& takes, std::function<ScriptActions()> actions,
+                std::function<Options()> options, QObject* parent = nullptr);
 
     // For the window's start: true when it took the start over (it asked OBS to record, or said why it
     // could not), so the countdown must not start now.

@@ -18,7 +18,7 @@ bool runIf(bool allowed, const std::function<void()>& action) {
 
 } // namespace
 
-PlaybackControl::PlaybackControl(const Store& store, std::function<ScriptActions()> actions)
+PlaybackControl::PlaybackControl(Store& store, std::function<ScriptActions()> actions)
     : m_store(store), m_actions(std::move(actions)) {}
 
 bool PlaybackControl::toggle() {
@@ -56,14 +56,17 @@ bool PlaybackControl::previous() {
     return runIf(actions.canPrevious, actions.previous);
 }
 
+ClockFace PlaybackControl::face() const {
+    m_store.tick();
+    return ClockFace::of(m_store, {.now = m_store.now()});
+}
+
 QString PlaybackControl::status() const {
-    const Recording* recording = m_store.recording();
-    const Cue* cue = m_store.cue();
-    const qsizetype sections = recording ? recording->cues.size() : 0;
+    const ClockFace shown = face();
     const QString line = QCoreApplication::translate("PlaybackControl", "%1, section %2 of %3, %4")
-                             .arg(m_store.stateLabel())
-                             .arg(cue ? m_store.index() + 1 : 0)
-                             .arg(sections)
-                             .arg(clockText(wholeSecondsLeft(m_store.remaining())));
-    return cue ? line + u", "_s + cue->title : line;
+                             .arg(shown.state)
+                             .arg(shown.section)
+                             .arg(shown.sections)
+                             .arg(clockText(shown.secondsLeft));
+    return shown.section > 0 ? line + u", "_s + shown.sectionTitle : line;
 }

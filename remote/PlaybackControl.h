@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/ClockFace.h"
 #include "ui/window/ScriptActions.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class Store;
 class PlaybackControl {
 public:
     // `actions` gives the window's record as it is now.
-    PlaybackControl(const Store& store, std::function<ScriptActions()> actions);
+    PlaybackControl(Store& store, std::function<ScriptActions()> actions);
 
     ScriptActions actions() const { return m_actions(); }
     // Start, pause, resume, next, finish or replay, as the start/pause button does.
@@ -25,10 +26,12 @@ public:
     bool restart();
     bool next();
     bool previous();
+    // What the clock shows, brought up to date with the clock first.
+    ClockFace face() const;
     // One line: the state, the section counter, the time left as the clock shows it, the section's title.
     QString status() const;
 
 private:
-    const Store& m_store;
+    Store& m_store;
     std::function<ScriptActions()> m_actions;
 };

@@ -118,13 +118,41 @@
     </message>
 </context>
 <context>
-    <name>ClockDisplay</name>
+    <name>ClockFace</name>
+    <message>
+        <source>%1 seconds over</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>%1 seconds remaining</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 seconds over</source>
+        <source>Script complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a script to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All sections finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final section</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1231,34 +1259,6 @@
     </message>
     <message>
         <source>Next section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Script complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a script to begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All sections finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Section %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready to replay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Final section</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,3 +1,4 @@
+#include "core/ClockText.h"
 #include "platform/Colors.h"
 #include "tests/ui/TimerPanelTestSupport.h"
 
@@ -62,7 +63,7 @@ TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
     clock.resize(4000, 300);
     std::map<qsizetype, qreal> widths;
     for (qint64 seconds = 0; seconds <= 86400; ++seconds) {
-        clock.setRemaining(double(seconds));
+        clock.setText(clockText(seconds));
         const auto [known, added] = widths.try_emplace(clock.text().size(), clock.drawnWidth());
         if (!added && known->second != clock.drawnWidth())
             FAIL() << clock.text().toStdString() << " is " << clock.drawnWidth() << " wide, not "
@@ -70,7 +71,7 @@ TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
     }
     EXPECT_EQ(widths.size(), 4u); // 0:00, 10:00, 100:00, 1000:00
     // The drawn digits stay inside the cells the width allows for.
-    clock.setRemaining(86400);
+    clock.setText(clockText(86400));
     clock.resize(int(clock.naturalWidth()) + 2, clock.sizeHint().height());
     const auto [left, right] = inkColumns(&clock);
     EXPECT_GE(left, 0);

@@ -2,7 +2,7 @@
 
 #include "platform/AccessibilitySettings.h"
 #include "platform/Preferences.h"
-#include "tests/library/StoreHarness.h"
+#include "tests/library/PlaybackStates.h"
 #include "tests/ui/SheetTestSupport.h"
 #include "ui/timer/ClockDisplay.h"
 #include "ui/timer/CountdownDots.h"
@@ -19,7 +19,7 @@ struct PanelHarness : StoreHarness {
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     AccessibilitySettings accessibility;
     QWidget window;
-    TimerPanel* panel = new TimerPanel(*store, *preferences, accessibility, clock.function(), &window);
+    TimerPanel* panel = new TimerPanel(*store, *preferences, accessibility, &window);
 
     PanelHarness() {
         auto* layout = new QVBoxLayout(&window);
@@ -37,11 +37,6 @@ struct PanelHarness : StoreHarness {
         panel->setPaneState({.hasScript = !modalOpen && store->canEdit() && store->recording() != nullptr,
                              .modalOpen = modalOpen});
     }
-    // Moves the clock to `seconds` and lets the Store tick once.
-    void at(double seconds) {
-        clock.set(seconds);
-        store->tick();
-    }
 
     ClockDisplay* clockDisplay() const { return panel->findChild<ClockDisplay*>(); }
     CountdownDots* dots() const { return panel->findChild<CountdownDots*>(); }
@@ -57,11 +52,3 @@ struct PanelHarness : StoreHarness {
         return lit;
     }
 };
-
-// Two sections: Intro of 75 s, then Outro of 90 s.
-inline Recording introOutro() {
-    Recording recording = scriptOf({75, 90});
-    recording.cues[0].title = QStringLiteral("Intro");
-    recording.cues[1].title = QStringLiteral("Outro");
-    return recording;
-}

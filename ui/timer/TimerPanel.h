@@ -4,31 +4,31 @@
 
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 class AccessibilitySettings;
 class ClockDisplay;
+class ClockPresenter;
 class CountdownDots;
 class Preferences;
 class QAbstractButton;
 class QLabel;
 class QShortcut;
-class QTimer;
 class ScriptProgress;
 class SegmentedChoice;
 class Store;
 
 // The right-hand pane that the user watches while recording: the current section and its countdown,
 // what comes next, the progress through the script, the end-of-section choice and the playback buttons.
-// It keeps no state of its own: it shows the Store, and every button calls one Store operation.
-// While counting, only what the passing time changes is repainted.
+// It keeps no state of its own: it shows the face of the Store that its presenter reads, and every button
+// calls one Store operation. While counting, only what the passing time changes is repainted, and the
+// panel wakes only when something it shows changes.
 class TimerPanel : public QWidget {
     Q_OBJECT
 public:
     // `preferences` holds the end-of-section choice and whether a hold counts its overtime; `contrast`
-    // turns secondary text into primary; `now` is the clock the Store counts down on.
+    // turns secondary text into primary.
     TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
-               std::function<double()> now, QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
 
     // What the window allows: the buttons need a script to act on, and nothing works while a sheet,
     // dialog or file panel is open.
@@ -38,6 +38,8 @@ public:
     // A small line under the hint about the link to a recorder; hidden while `line` is empty.
     void setLinkStatus(const QString& line);
     QLabel* linkStatus() const { return m_linkStatus; }
+    // What the panel shows, read from the Store; a view beside it can share it, and its wakes.
+    ClockPresenter& presenter() const { return *m_presenter; }
 
 Q_SIGNALS:
     // "Show take", offered once a script has run to its end: the moment to look back, never mid-take.
@@ -48,11 +50,8 @@ private:
     QLayout* buildControls(const AccessibilitySettings& contrast);
     QLayout* buildButtons();
     void follow();
-    void showState();
-    void showTime();
+    void showFace();
     void showButtons();
-    bool showsOvertime() const;
-    void followOvertime();
 
     Store& m_store;
     Preferences& m_preferences;
@@ -74,7 +73,5 @@ private:
     QLabel* m_linkStatus = nullptr;
     std::function<void()> m_startPauseAction;
     QShortcut* m_space = nullptr;
-    std::function<double()> m_now;
-    std::optional<double> m_zeroAt; // while holding at zero: when the section got there
-    QTimer* m_overtimeTick = nullptr;
+    ClockPresenter* m_presenter;
 };

@@ -59,8 +59,7 @@ void MainWindow::buildPanes() {
     library->setMinimumWidth(libraryMinimumWidth);
     followLibraryPane(library);
     m_splitter->addWidget(library);
-    auto* timer =
-        new TimerPanel(m_store, m_services.preferences, m_services.accessibility, m_services.takes.clock());
+    auto* timer = new TimerPanel(m_store, m_services.preferences, m_services.accessibility);
     timer->setObjectName(u"timerPanel"_s);
     connect(this, &MainWindow::paneStateChanged, timer, [this, timer] { timer->setPaneState(paneState()); });
     connect(timer, &TimerPanel::takeRequested, this, &MainWindow::showLastTake);
