@@ -3,8 +3,16 @@
 #include "library/Store.h"
 #include "library/WakeTimer.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Off by default; the counting benchmark reads the bar's resolution from it.
+Q_LOGGING_CATEGORY(clockLog, "pacewell.clock", QtWarningMsg)
+
+} // namespace
 
 ClockPresenter::ClockPresenter(Store& store, QObject* parent)
     : QObject(parent), m_store(store), m_timer(new WakeTimer(this, [this] { wake(); })) {
@@ -33,6 +41,8 @@ void ClockPresenter::setResolution(const QObject* view, ClockFace::Resolution re
         m_views.append({view, resolution});
         connect(view, &QObject::destroyed, this, [this, view] { setResolution(view, {}); });
     }
+    qCDebug(clockLog, "a view draws %d progress steps and %d reading steps", resolution.progressSteps,
+            resolution.readingSteps);
     aim();
 }
 

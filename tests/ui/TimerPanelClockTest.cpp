@@ -1,6 +1,7 @@
 #include "core/ClockText.h"
 #include "platform/Colors.h"
 #include "tests/ui/TimerPanelTestSupport.h"
+#include "ui/timer/TimerBackdrop.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -163,5 +164,30 @@ TEST(TimerPanelClock, OvertimeColourReadsOnLightAndDarkPanes) {
         const QColor overtime = Colors::overtime(background);
         EXPECT_GE(Colors::contrast(overtime, background), 4.5) << background.name().toStdString();
         EXPECT_GT(overtime.red(), overtime.blue()) << "a warm colour";
+    }
+}
+
+// The pane's wash is primary at 2.5 % over the window's colour, in light and dark, painted as one opaque
+// colour wherever the pane repaints.
+TEST(TimerPanelClock, BackdropWashesThePaneOverTheWindowColour) {
+    for (const auto& [window, text] :
+         {std::pair{QColor(0xefefef), QColor(Qt::black)}, std::pair{QColor(0x2a2a2a), QColor(0xf0f0f0)}}) {
+        SCOPED_TRACE(window.name().toStdString());
+        TimerBackdrop backdrop(new QWidget);
+        QPalette palette = backdrop.palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        backdrop.setPalette(palette);
+        backdrop.resize(500, 300);
+        QImage image(backdrop.size(), QImage::Format_ARGB32);
+        image.fill(window); // what the window paints beneath it
+        backdrop.render(&image, QPoint(), QRegion(QRect(0, 0, 40, 30)), QWidget::DrawWindowBackground);
+        const double alpha = TimerBackdrop::washOpacity;
+        const QColor shown = image.pixelColor(10, 10);
+        for (const auto& [value, under, over] : {std::tuple{shown.red(), window.red(), text.red()},
+                                                 std::tuple{shown.green(), window.green(), text.green()},
+                                                 std::tuple{shown.blue(), window.blue(), text.blue()}})
+            EXPECT_NEAR(value, under + (over - under) * alpha, 1.5);
+        EXPECT_EQ(image.pixelColor(100, 100), window) << "outside the region asked for";
     }
 }
