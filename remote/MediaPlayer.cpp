@@ -29,7 +29,7 @@ MediaPlayer::MediaPlayer(const Store& store, PlaybackControl& control, Window wi
     new MprisRootAdaptor(this);
     new MprisPlayerAdaptor(this);
     m_announced = state();
-    // Never remainingChanged: that one ticks twenty times a second while counting.
+    // Never remainingChanged: that one changes with every tick while counting.
     for (const auto signal :
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::indexChanged, &Store::runningChanged,
           &Store::startedChanged, &Store::waitingChanged, &Store::finishedChanged})

@@ -1,5 +1,6 @@
 #include "core/ClockText.h"
 #include "platform/Colors.h"
+#include "platform/Typography.h"
 #include "tests/ui/TimerPanelTestSupport.h"
 #include "ui/timer/TimerBackdrop.h"
 
@@ -190,4 +191,29 @@ TEST(TimerPanelClock, BackdropWashesThePaneOverTheWindowColour) {
             EXPECT_NEAR(value, under + (over - under) * alpha, 1.5);
         EXPECT_EQ(image.pixelColor(100, 100), window) << "outside the region asked for";
     }
+}
+
+// The large figures keep their glyphs' outlines between paints: a change of face draws the new face's,
+// exactly as a clock made with that face draws them.
+TEST(TimerPanelClock, AChangedFaceIsDrawnInTheNewFace) {
+    const auto drawn = [](ClockDisplay& clock) {
+        clock.setText(u"12:34"_s);
+        clock.resize(900, 240);
+        QImage image(clock.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        clock.render(&image);
+        return image;
+    };
+    QFont light = Typography::rounded(ClockDisplay::pointSize, QFont::Light);
+    QFont bold = light;
+    bold.setWeight(QFont::Black);
+    bold.setItalic(true);
+    ClockDisplay changed;
+    const QImage before = drawn(changed);
+    changed.setFont(bold);
+    ClockDisplay fresh;
+    fresh.setFont(bold);
+    const QImage after = drawn(changed);
+    EXPECT_NE(after, before) << "the faces differ";
+    EXPECT_EQ(after, drawn(fresh));
 }

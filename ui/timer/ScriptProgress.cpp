@@ -64,6 +64,8 @@ void ScriptProgress::showProgress() {
     const int steps = m_steps > 0 ? m_steps : unplacedSteps;
     if (m_bar->maximum() != steps)
         m_bar->setRange(0, steps);
+    // It repaints at once, on its own: batched with the clock's repaint into one region of two parts, Qt
+    // fills every part on its thread pool, which costs more than the extra repaint.
     m_bar->setValue(int(std::floor(m_progress * steps)));
 }
 
