@@ -1,6 +1,7 @@
 // How late the timer panel shows each new whole second, against the moment the section's deadline
-// says it begins, on the real clock with the Store's own ticker. Prints the median, the 99th percentile
-// and the worst lateness in milliseconds. Runs on any Qt platform (offscreen by default).
+// says it begins, on the real clock with the program's own timers (the Store's and the panel's). Prints
+// the median, the 99th percentile and the worst lateness in milliseconds. Runs on any Qt platform
+// (offscreen by default).
 //
 // Usage: clock_lateness [SECONDS]   (the section's length and the number of changes; default 65)
 #include "bench/IdleCommands.h"
@@ -52,13 +53,11 @@ int main(int argc, char** argv) {
         return 1;
     file.close();
 
-    // The Store's own clock, noting the reading its start takes.
-    double lastReading = 0;
-    Store store(path, true, [&lastReading] { return lastReading = MonotonicClock::now(); });
+    Store store(path, true, &MonotonicClock::now);
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     AccessibilitySettings contrast;
     IdleCommands commands;
-    TimerPanel panel(store, *preferences, contrast, &MonotonicClock::now, commands);
+    TimerPanel panel(store, *preferences, contrast, commands);
     panel.resize(600, 820);
     panel.show();
     auto* clock = panel.findChild<ClockDisplay*>();
@@ -82,12 +81,12 @@ int main(int argc, char** argv) {
         if (store.loading())
             return;
         store.toggle();
-        deadline = lastReading + double(seconds);
+        deadline = *store.deadline();
     });
     store.load();
     app.exec();
 
-    std::printf("changes %zu  median %.2f ms  p99 %.2f ms  worst %.2f ms  (targets: median < 2, p99 < 10)\n",
+    std::printf("changes %zu  median %.2f ms  p99 %.2f ms  worst %.2f ms  (targets: median < 1.5, p99 < 5)\n",
                 lateness.size(), percentile(lateness, 0.5), percentile(lateness, 0.99),
                 *std::max_element(lateness.begin(), lateness.end()));
     return 0;

@@ -1,7 +1,7 @@
-// One tick of a running script plus every read the timer panel makes on it, against the 50 ms interval.
+// One tick of a running script plus the timer panel's read of it, against a 50 ms interval.
+#include "library/ClockFace.h"
 #include "library/LibraryStorage.h"
 #include "library/Store.h"
-#include "library/Ticker.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,16 +25,10 @@ QList<Recording> largeLibrary() {
     return list;
 }
 
-void readTimerPanel(const Store& store) {
-    benchmark::DoNotOptimize(store.stateLabel());
-    benchmark::DoNotOptimize(store.actionLabel());
-    benchmark::DoNotOptimize(store.cue());
-    benchmark::DoNotOptimize(store.nextCue());
-    benchmark::DoNotOptimize(store.total());
-    benchmark::DoNotOptimize(store.elapsed());
-    benchmark::DoNotOptimize(store.isCountdown());
-    for (int dot = 0; dot < 3; ++dot)
-        benchmark::DoNotOptimize(store.dotActive(dot));
+// What the timer panel reads on each change: the face, with every text it shows.
+void readTimerPanel(const Store& store, double now) {
+    const ClockFace face = ClockFace::of(store, {.now = now});
+    benchmark::DoNotOptimize(face.clock.constData());
 }
 
 void BM_TickAndTimerPanelReads(benchmark::State& state) {
@@ -52,12 +46,13 @@ void BM_TickAndTimerPanelReads(benchmark::State& state) {
     store.choose(library.last().id);
     store.jump(500);
     store.toggle();
-    const double interval = std::chrono::duration<double>(Ticker::interval).count();
+    // As often as a fixed 50 ms ticker would.
+    const double interval = 0.05;
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : state) {
         clock += interval;
         store.tick();
-        readTimerPanel(store);
+        readTimerPanel(store, clock);
         if (!store.running()) {
             store.jump(500);
             store.toggle();

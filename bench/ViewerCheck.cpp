@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     AccessibilitySettings contrast;
     IdleCommands commands;
-    TimerPanel panel(store, *preferences, contrast, &pacewellNow, commands);
+    TimerPanel panel(store, *preferences, contrast, commands);
     panel.resize(600, 820);
     panel.show();
     auto* clock = panel.findChild<ClockDisplay*>();

@@ -79,12 +79,16 @@ QString PlaybackEngine::actionLabel(const Recording* recording) const {
     return tr("Start");
 }
 
-std::optional<double> PlaybackEngine::countdownWindow(const Recording* recording) const {
+double PlaybackEngine::countdownWindow(const Recording* recording) const {
     const Cue* current = cue(recording);
-    if (!current || current->seconds < 5 || m_state.finished || m_state.remaining <= 0)
-        return std::nullopt;
-    const double window = current->seconds >= 10 ? 5 : 3;
-    if (m_state.remaining > window)
+    if (!current || current->seconds < 5)
+        return 0;
+    return current->seconds >= 10 ? 5 : 3;
+}
+
+std::optional<double> PlaybackEngine::shownWindow(const Recording* recording) const {
+    const double window = countdownWindow(recording);
+    if (window == 0 || m_state.finished || m_state.remaining <= 0 || m_state.remaining > window)
         return std::nullopt;
     return window;
 }
@@ -94,11 +98,11 @@ bool PlaybackEngine::cued(const Recording* recording) const {
 }
 
 bool PlaybackEngine::isCountdown(const Recording* recording) const {
-    return countdownWindow(recording).has_value();
+    return shownWindow(recording).has_value();
 }
 
 bool PlaybackEngine::dotActive(const Recording* recording, int dot) const {
-    const std::optional<double> window = countdownWindow(recording);
+    const std::optional<double> window = shownWindow(recording);
     // Three equal thirds of the window; the last dot stays lit until zero.
     return window && std::ceil(m_state.remaining / *window * 3) > dot;
 }

@@ -42,6 +42,11 @@ public:
     bool cued(const Recording* recording) const;
     bool isCountdown(const Recording* recording) const;
     bool dotActive(const Recording* recording, int dot) const;
+    // The current section's countdown window in seconds (5 or 3); 0 when its countdown never shows.
+    double countdownWindow(const Recording* recording) const;
+    // When the current section ends on the clock; present exactly while running.
+    std::optional<double> deadline() const { return m_deadline; }
+    double now() const { return m_now(); }
 
     void tick(const Recording* recording);
     void toggle(const Recording* recording);
@@ -65,7 +70,7 @@ private:
     void change(Step step);
     void publish(const State& before);
     // The current section's countdown window in seconds while its countdown shows.
-    std::optional<double> countdownWindow(const Recording* recording) const;
+    std::optional<double> shownWindow(const Recording* recording) const;
 
     void advance(const Recording& recording);
     void stop();

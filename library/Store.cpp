@@ -4,7 +4,7 @@
 #include "library/LibraryStorage.h"
 #include "library/MonotonicClock.h"
 #include "library/PlaybackEngine.h"
-#include "library/Ticker.h"
+#include "library/WakeTimer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,7 +13,7 @@ Store::Store(std::optional<QString> url, bool startTicker, std::function<double(
       m_library(std::make_unique<LibraryState>(*this, url.value_or(LibraryStorage::defaultPath()))),
       m_playback(std::make_unique<PlaybackEngine>(*this, now ? std::move(now) : &MonotonicClock::now)) {
     if (startTicker) {
-        m_ticker = new Ticker(this, [this] { tick(); });
+        m_ticker = new WakeTimer(this, [this] { tick(); });
         connect(this, &Store::runningChanged, this, &Store::followPlayback);
     }
 }
@@ -148,6 +148,18 @@ bool Store::dotActive(int dot) const {
     return m_playback->dotActive(recording(), dot);
 }
 
+double Store::countdownWindow() const {
+    return m_playback->countdownWindow(recording());
+}
+
+std::optional<double> Store::deadline() const {
+    return m_playback->deadline();
+}
+
+double Store::now() const {
+    return m_playback->now();
+}
+
 void Store::tick() {
     m_playback->tick(recording());
     followPlayback();
@@ -171,12 +183,13 @@ void Store::reset() {
     m_playback->reset(recording());
 }
 
-// Idle, a tick changes nothing, so the timer stops rather than wake the program 20 times a second.
+// Only a section's end changes the state on its own; what the time shows in between is the views' to
+// follow, so the Store wakes nobody else. Idle, a tick changes nothing and the timer stops.
 void Store::followPlayback() {
     if (!m_ticker)
         return;
-    if (running())
-        m_ticker->follow(remaining());
+    if (const std::optional<double> end = deadline())
+        m_ticker->aimAt(*end, now());
     else
         m_ticker->stop();
 }

@@ -14,8 +14,8 @@
 
 class LibraryState;
 class PlaybackEngine;
-class Ticker;
 class UndoManager;
+class WakeTimer;
 
 // The application's one model object, on the UI thread: the library with its selection and editing
 // (written to disk before anything changes here), and the playback of the selected script.
@@ -40,7 +40,9 @@ class Store : public QObject {
 
 public:
     // `url` is the library file (the default location when absent); `now` is a monotonic clock in
-    // seconds (the system's when empty); without `startTicker` nothing calls tick() but the caller.
+    // seconds (the system's when empty). With `startTicker` the Store ticks by itself at the end of each
+    // running section, so that sections end on time with nobody watching; without it nothing calls tick()
+    // but the caller.
     explicit Store(std::optional<QString> url = std::nullopt, bool startTicker = true,
                    std::function<double()> now = {}, QObject* parent = nullptr);
     ~Store() override;
@@ -93,8 +95,17 @@ public:
     bool cued() const;
     bool isCountdown() const;
     bool dotActive(int dot) const;
+    // The current section's countdown window in seconds (5 or 3); 0 when its countdown never shows.
+    double countdownWindow() const;
+    // When the current section ends, on the Store's clock; present exactly while running.
+    std::optional<double> deadline() const;
+    // A reading of the clock the Store counts on, in seconds.
+    double now() const;
 
-    // Brings the countdown up to date with the clock; called by the ticker.
+    // Brings the countdown up to date with the clock. Between ticks `remaining` keeps the value of the
+    // last one (every operation and every signal carries exact values): the Store ticks at each section's
+    // end and the views at each change they show, so a reader that needs the time left to the moment
+    // ticks first. Safe at any time.
     void tick();
     // Start, pause, resume, next, finish or replay, depending on the state.
     void toggle();
@@ -121,10 +132,10 @@ Q_SIGNALS:
     void autoAdvanceChanged();
 
 private:
-    // Runs the ticker exactly while playback runs, in phase with the running section's deadline.
+    // Keeps the ticker aimed at the running section's end, and idle otherwise.
     void followPlayback();
 
     std::unique_ptr<LibraryState> m_library;
     std::unique_ptr<PlaybackEngine> m_playback;
-    Ticker* m_ticker = nullptr; // a child: absent without `startTicker`
+    WakeTimer* m_ticker = nullptr; // a child: absent without `startTicker`
 };

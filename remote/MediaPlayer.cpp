@@ -31,7 +31,7 @@ MediaPlayer::MediaPlayer(const Store& store, PlaybackControl& control, Window wi
     new MprisRootAdaptor(this);
     new MprisPlayerAdaptor(this);
     m_announced = state();
-    // Never remainingChanged: that one ticks twenty times a second while counting.
+    // Never remainingChanged: that one changes with every tick while counting.
     for (const auto signal :
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::indexChanged, &Store::runningChanged,
           &Store::startedChanged, &Store::waitingChanged, &Store::finishedChanged})
@@ -87,10 +87,10 @@ QVariantMap MediaPlayer::metadata() const {
 }
 
 qlonglong MediaPlayer::position() const {
-    const Cue* cue = m_store.cue();
-    if (!cue)
+    const ClockFace shown = m_control.face();
+    if (shown.section == 0)
         return 0;
-    return qMax(0LL, qRound64((double(cue->seconds) - m_store.remaining()) * microseconds));
+    return qMax(0LL, qRound64((double(shown.sectionSeconds) - shown.remaining) * microseconds));
 }
 
 bool MediaPlayer::canPlay() const {

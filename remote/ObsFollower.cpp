@@ -12,7 +12,7 @@
 
 using ObsProtocol::RecordState;
 
-ObsFollower::ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes, std::function<double()> now,
+ObsFollower::ObsFollower(ObsLink& link, Store& store, TakeRecorder& takes, std::function<double()> now,
                          WindowCommands& commands, std::function<Options()> options, QObject* parent)
     : QObject(parent), m_link(link), m_store(store), m_takes(takes), m_now(std::move(now)),
       m_control(store, commands), m_options(std::move(options)) {

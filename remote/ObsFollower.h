@@ -34,7 +34,7 @@ public:
     };
 
     // `now` is the clock the takes are recorded on.
-    ObsFollower(ObsLink& link, const Store& store, TakeRecorder& takes, std::function<double()> now,
+    ObsFollower(ObsLink& link, Store& store, TakeRecorder& takes, std::function<double()> now,
                 WindowCommands& commands, std::function<Options()> options, QObject* parent = nullptr);
 
     // For the window's start of a cued script: a future when it took the start over (it asked OBS to
@@ -62,7 +62,7 @@ private:
     void answerStart(const Result<void>& outcome);
 
     ObsLink& m_link;
-    const Store& m_store;
+    Store& m_store;
     TakeRecorder& m_takes;
     std::function<double()> m_now;
     PlaybackControl m_control;

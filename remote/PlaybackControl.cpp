@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using Command = WindowCommands::Command;
 
-PlaybackControl::PlaybackControl(const Store& store, WindowCommands& commands)
+PlaybackControl::PlaybackControl(Store& store, WindowCommands& commands)
     : m_store(store), m_commands(commands) {}
 
 bool PlaybackControl::allows(Command command) const {
@@ -47,14 +47,17 @@ PlaybackControl::Outcome PlaybackControl::previous() {
     return m_commands.run(Command::PreviousSection);
 }
 
+ClockFace PlaybackControl::face() const {
+    m_store.tick();
+    return ClockFace::of(m_store, {.now = m_store.now()});
+}
+
 QString PlaybackControl::status() const {
-    const Recording* recording = m_store.recording();
-    const Cue* cue = m_store.cue();
-    const qsizetype sections = recording ? recording->cues.size() : 0;
+    const ClockFace shown = face();
     const QString line = QCoreApplication::translate("PlaybackControl", "%1, section %2 of %3, %4")
-                             .arg(m_store.stateLabel())
-                             .arg(cue ? m_store.index() + 1 : 0)
-                             .arg(sections)
-                             .arg(clockText(wholeSecondsLeft(m_store.remaining())));
-    return cue ? line + u", "_s + cue->title : line;
+                             .arg(shown.state)
+                             .arg(shown.section)
+                             .arg(shown.sections)
+                             .arg(clockText(shown.secondsLeft));
+    return shown.section > 0 ? line + u", "_s + shown.sectionTitle : line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "library/ClockFace.h"
 #include "ui/window/WindowCommands.h"
 
 #include <QFuture>
@@ -17,7 +18,7 @@ public:
     // still be a refusal with the window's sentence (a start that OBS could not begin).
     using Outcome = std::optional<QFuture<Result<void>>>;
 
-    PlaybackControl(const Store& store, WindowCommands& commands);
+    PlaybackControl(Store& store, WindowCommands& commands);
 
     WindowCommands& commands() const { return m_commands; }
     // Whether the menu item of `command` is enabled now.
@@ -31,6 +32,8 @@ public:
     Outcome restart();
     Outcome next();
     Outcome previous();
+    // What the clock shows, brought up to date with the clock first.
+    ClockFace face() const;
     // One line: the state, the section counter, the time left as the clock shows it, the section's title.
     QString status() const;
 
@@ -38,6 +41,6 @@ private:
     // Done at once when allowed, for a command that has nothing to do now.
     Outcome nothingToDo() const;
 
-    const Store& m_store;
+    Store& m_store;
     WindowCommands& m_commands;
 };

@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-RemoteControl::RemoteControl(const Store& store, WindowCommands& commands, SingleInstance& channel,
+RemoteControl::RemoteControl(Store& store, WindowCommands& commands, SingleInstance& channel,
                              MediaPlayer::Window hooks, QDBusConnection bus, QObject* parent)
     : QObject(parent), m_control(store, commands),
       m_player(new MediaPlayer(store, m_control, std::move(hooks), this)) {

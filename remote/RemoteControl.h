@@ -19,7 +19,7 @@ class RemoteControl : public QObject {
 public:
     // The media player goes on `bus` once the event loop runs, so that the first frame never waits for the
     // bus. Without a bus, or with the player's name taken, the remote works without the media player.
-    RemoteControl(const Store& store, WindowCommands& commands, SingleInstance& channel,
+    RemoteControl(Store& store, WindowCommands& commands, SingleInstance& channel,
                   MediaPlayer::Window hooks, QDBusConnection bus = DesktopPortal::sessionBusIfAny(),
                   QObject* parent = nullptr);
 

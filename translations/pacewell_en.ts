@@ -120,11 +120,50 @@
 <context>
     <name>ClockDisplay</name>
     <message>
+        <source>%1 seconds over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockFace</name>
+    <message>
+        <source>%1 seconds over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 seconds remaining</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 seconds over</source>
+        <source>Script complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a script to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All sections finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final section</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1187,6 +1226,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Space to start / pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding this section. Press Next when ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Finish to complete this script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorder link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Script complete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1212,22 +1267,6 @@
     </message>
     <message>
         <source>Final section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Space to start / pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Holding this section. Press Next when ready.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press Finish to complete this script.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recorder link</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

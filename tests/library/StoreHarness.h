@@ -25,6 +25,11 @@ struct StoreHarness {
         library.writeBytes(RecordingJson::encodeList(scripts));
         awaitVoid(store->load());
     }
+    // Moves the clock to `seconds` and lets the Store tick once.
+    void at(double seconds) {
+        clock.set(seconds);
+        store->tick();
+    }
 
     // Puts a regular file where the library's folder should be, so that every write fails (even as root).
     void blockWrites() const {

@@ -13,10 +13,6 @@ namespace {
 struct Playing : StoreHarness {
     explicit Playing(std::initializer_list<qint64> seconds) { loadWith({scriptOf(seconds)}); }
 
-    void at(double clock) {
-        this->clock.set(clock);
-        store->tick();
-    }
     int litDots() const {
         int lit = 0;
         for (int dot = 0; dot < 3; ++dot)

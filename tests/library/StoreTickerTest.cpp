@@ -1,5 +1,5 @@
 #include "library/Store.h"
-#include "library/Ticker.h"
+#include "library/WakeTimer.h"
 #include "tests/library/StoreHarness.h"
 
 #include <QPointer>
@@ -9,92 +9,77 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 namespace {
 
-// Lets the event loop run through a few tick intervals, measured by a timer of the same kind.
+// Lets the event loop run for a few intervals of a fixed 50 ms ticker, measured by a timer of that kind.
 void letTicksPass(int intervals) {
     QTimer witness;
     witness.setTimerType(Qt::PreciseTimer);
-    witness.setInterval(Ticker::interval);
+    witness.setInterval(50ms);
     QSignalSpy fired(&witness, &QTimer::timeout);
     witness.start();
     while (fired.count() < intervals)
         ASSERT_TRUE(fired.wait(1000));
 }
 
-} // namespace
-
-TEST(StoreTicker, TicksOnItsOwnWithTheSystemClock) {
-    TestLibrary library;
-    Store store(library.path());
-    awaitVoid(store.load());
-    const double full = store.remaining();
-    store.toggle();
-    QSignalSpy remaining(&store, &Store::remainingChanged);
-    ASSERT_TRUE(remaining.wait(1000));
-    EXPECT_LT(store.remaining(), full);
-    EXPECT_GT(store.remaining(), full - 1);
+const WakeTimer& tickerOf(const Store& store) {
+    return *store.findChild<WakeTimer*>();
 }
 
-TEST(StoreTicker, EndsSectionsWithoutBeingAsked) {
+} // namespace
+
+// With nobody else ticking, sections end on time on the system clock, and nothing more wakes it.
+TEST(StoreTicker, EndsSectionsOnItsOwnWithTheSystemClock) {
     TestLibrary library;
-    FakeClock clock(100);
-    Store store(library.path(), true, clock.function());
+    library.writeBytes(RecordingJson::encodeList({scriptOf({1, 1})}));
+    Store store(library.path());
     awaitVoid(store.load());
-    store.toggle();
-    clock.advance(double(store.total()));
+    QSignalSpy remaining(&store, &Store::remainingChanged);
     QSignalSpy finished(&store, &Store::finishedChanged);
-    ASSERT_TRUE(finished.wait(1000));
+    store.toggle();
+    ASSERT_TRUE(finished.wait(5000));
     EXPECT_TRUE(store.finished());
+    EXPECT_EQ(store.index(), 1);
+    // Started at full length, the second section entered (its remaining a little under 1 s, unless a
+    // stall ended both at once), then zero: never a tick in between.
+    EXPECT_LE(remaining.count(), 2);
 }
 
 TEST(StoreTicker, WithoutTheTickerOnlyTheCallerTicks) {
     StoreHarness h;
     awaitVoid(h.store->load());
     h.store->toggle();
-    h.clock.advance(1);
+    h.clock.advance(double(h.store->cue()->seconds) + 1);
     letTicksPass(3);
-    EXPECT_EQ(h.store->remaining(), double(h.store->cue()->seconds));
+    EXPECT_EQ(h.store->index(), 0);
     h.store->tick();
-    EXPECT_EQ(h.store->remaining(), double(h.store->cue()->seconds) - 1);
+    EXPECT_EQ(h.store->index(), 1);
 }
 
-TEST(StoreTicker, StopsCallingOnceItsTargetIsGone) {
+TEST(StoreTicker, StopsCallingOnceItsOwnerIsGone) {
     int calls = 0;
-    auto target = std::make_unique<QObject>();
-    const QPointer ticker = new Ticker(target.get(), [&] { ++calls; });
-    ticker->follow(10);
+    auto owner = std::make_unique<QObject>();
+    const QPointer timer = new WakeTimer(owner.get(), [&] { ++calls; });
+    timer->aimAt(0.01, 0);
     letTicksPass(3);
-    EXPECT_GE(calls, 1);
-    target.reset();
-    EXPECT_TRUE(ticker.isNull());
-    const int before = calls;
+    EXPECT_EQ(calls, 1) << "a single shot";
+    timer->aimAt(0.01, 0);
+    owner.reset();
+    EXPECT_TRUE(timer.isNull());
     letTicksPass(3);
-    EXPECT_EQ(calls, before);
+    EXPECT_EQ(calls, 1);
 }
-
-namespace {
-
-// A Store with its own ticker on a fake clock at 100, sections of 10 s and 6 s loaded.
-struct Ticking : StoreHarness {
-    Ticking() : StoreHarness(true) { loadWith({scriptOf({10, 6})}); }
-
-    const Ticker& ticker() const { return *store->findChild<Ticker*>(); }
-    void at(double seconds) {
-        clock.set(seconds);
-        store->tick();
-    }
-};
-
-} // namespace
 
 // The timer runs exactly while the countdown does: idle, a tick would change nothing.
 TEST(StoreTicker, RunsOnlyWhileCounting) {
     {
         StoreHarness loading(true);
-        EXPECT_FALSE(loading.store->findChild<Ticker*>()->isActive()) << "loading";
+        EXPECT_FALSE(tickerOf(*loading.store).isActive()) << "loading";
     }
-    Ticking h;
+    StoreHarness h(true);
+    h.loadWith({scriptOf({10, 6})});
     Store& store = *h.store;
     struct Step {
         const char* name;
@@ -119,35 +104,38 @@ TEST(StoreTicker, RunsOnlyWhileCounting) {
     };
     for (const Step& step : steps) {
         step.act();
-        EXPECT_EQ(h.ticker().isActive(), step.active)
+        EXPECT_EQ(tickerOf(store).isActive(), step.active)
             << step.name << ": " << store.stateLabel().toStdString();
     }
     EXPECT_TRUE(store.finished());
 }
 
-// The first tick waits for the running section's remaining time to reach a multiple of the interval, so
-// that every whole second of it, and its end, is met by a tick; a tick that lands off that grid lays it
-// again.
-TEST(StoreTicker, TicksInPhaseWithTheDeadline) {
-    using std::chrono::milliseconds;
-    Ticking h;
+// The Store's own timer waits for the running section's end, never for less: a pause and a resume aim
+// it again, a tick inside the section leaves it, and the next section's end follows the old one.
+TEST(StoreTicker, AimsAtTheRunningSectionsEnd) {
+    StoreHarness h(true);
+    h.loadWith({scriptOf({10, 6})});
     Store& store = *h.store;
+    const WakeTimer& ticker = tickerOf(store);
     store.toggle();
-    EXPECT_EQ(h.ticker().nextInterval(), milliseconds(50)) << "started with 10 s left";
+    EXPECT_EQ(ticker.target(), 110.0);
+    EXPECT_EQ(ticker.wait(), 10000ms);
 
     h.clock.set(103.27);
     store.pause();
     h.clock.set(150);
     store.toggle();
-    EXPECT_EQ(h.ticker().nextInterval(), milliseconds(30)) << "resumed with 6.73 s left";
+    const double end = *ticker.target();
+    EXPECT_DOUBLE_EQ(end, 156.73);
+    // Rounded up to whole milliseconds (6.73 s left is 6.730000000000018 in doubles).
+    EXPECT_EQ(ticker.wait(), 6731ms);
 
-    h.at(150.0305);
-    EXPECT_EQ(h.ticker().nextInterval(), milliseconds(30)) << "a tick on the grid leaves it";
-    h.at(150.07);
-    EXPECT_EQ(h.ticker().nextInterval(), milliseconds(10)) << "a tick 40 ms late: 6.66 s left";
+    h.at(152.5);
+    EXPECT_EQ(ticker.target(), end) << "left alone";
+    EXPECT_EQ(ticker.wait(), 6731ms);
 
     h.at(156.7305);
     ASSERT_EQ(store.index(), 1);
-    EXPECT_EQ(h.ticker().nextInterval(), milliseconds(10))
-        << "just after the section's end: the next keeps the grid";
+    EXPECT_DOUBLE_EQ(*ticker.target(), 162.73);
+    EXPECT_EQ(ticker.wait(), 6000ms);
 }

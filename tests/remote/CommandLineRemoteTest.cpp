@@ -83,6 +83,12 @@ TEST(CommandLineRemote, StatusIsOneLineAsTheTimerPanelShowsIt) {
     f.store->toggle();
     f.advance(2.5); // 7.5 s left shows as 0:08
     EXPECT_EQ(send(f, RemoteCommand::Kind::Status).output, u"Running, section 2 of 3, 0:08, Section 2"_s);
+    // Between the moments the window shows a change nothing ticks: the status reads the clock itself,
+    // and so does the media player's position.
+    f.clock.advance(1.25);
+    EXPECT_EQ(send(f, RemoteCommand::Kind::Status).output, u"Running, section 2 of 3, 0:07, Section 2"_s);
+    f.clock.advance(1);
+    EXPECT_EQ(f.remote->player().position(), 4'750'000);
     f.advance(60);
     EXPECT_EQ(send(f, RemoteCommand::Kind::Status).output, u"Complete, section 3 of 3, 0:00, Section 3"_s);
 }

@@ -1,5 +1,8 @@
+#include "core/ClockText.h"
 #include "platform/Colors.h"
+#include "platform/Typography.h"
 #include "tests/ui/TimerPanelTestSupport.h"
+#include "ui/timer/TimerBackdrop.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -64,7 +67,7 @@ TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
     clock.resize(4000, 300);
     std::map<qsizetype, qreal> widths;
     for (qint64 seconds = 0; seconds <= 86400; ++seconds) {
-        clock.setRemaining(double(seconds));
+        clock.setText(clockText(seconds));
         const auto [known, added] = widths.try_emplace(clock.text().size(), clock.drawnWidth());
         if (!added && known->second != clock.drawnWidth())
             FAIL() << clock.text().toStdString() << " is " << clock.drawnWidth() << " wide, not "
@@ -72,7 +75,7 @@ TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
     }
     EXPECT_EQ(widths.size(), 4u); // 0:00, 10:00, 100:00, 1000:00
     // The drawn digits stay inside the cells the width allows for.
-    clock.setRemaining(86400);
+    clock.setText(clockText(86400));
     clock.resize(int(clock.naturalWidth()) + 2, clock.sizeHint().height());
     const auto [left, right] = inkColumns(&clock);
     EXPECT_GE(left, 0);
@@ -146,17 +149,9 @@ TEST(TimerPanelClock, HoldingCountsOvertimeOnlyWhenAskedFor) {
         h.at(175); // Intro reached zero at 175
         ASSERT_TRUE(h.store->waiting());
         h.clock.set(175 + 65.5);
-        // Counting over, the panel keeps a beat in phase with the moment of zero; it beats now.
-        auto* beat = h.panel->findChild<QTimer*>(u"overtimeBeat"_s);
-        ASSERT_NE(beat, nullptr);
-        EXPECT_EQ(beat->isActive(), count);
-        if (count) {
-            EXPECT_LE(beat->remainingTime(), 1000);
-            QSignalSpy beats(beat, &QTimer::timeout);
-            beat->start(0);
-            ASSERT_TRUE(beats.wait(5000));
-        }
-        EXPECT_EQ(h.clockDisplay()->secondsShown(), count ? 65 : 0) << h.clockDisplay()->text().toStdString();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return h.clockDisplay()->secondsShown() == (count ? 65 : 0); }, 3000))
+            << h.clockDisplay()->text().toStdString();
         EXPECT_EQ(h.clockDisplay()->text(), count ? u"+1:05"_s : u"0:00"_s);
         EXPECT_EQ(h.clockDisplay()->accessibleName(),
                   count ? u"65 seconds over"_s : u"0 seconds remaining"_s);
@@ -173,4 +168,54 @@ TEST(TimerPanelClock, OvertimeColourReadsOnLightAndDarkPanes) {
         EXPECT_GE(Colors::contrast(overtime, background), 4.5) << background.name().toStdString();
         EXPECT_GT(overtime.red(), overtime.blue()) << "a warm colour";
     }
+}
+
+// The pane's wash is primary at 2.5 % over the window's colour, in light and dark, painted as one opaque
+// colour wherever the pane repaints.
+TEST(TimerPanelClock, BackdropWashesThePaneOverTheWindowColour) {
+    for (const auto& [window, text] :
+         {std::pair{QColor(0xefefef), QColor(Qt::black)}, std::pair{QColor(0x2a2a2a), QColor(0xf0f0f0)}}) {
+        SCOPED_TRACE(window.name().toStdString());
+        TimerBackdrop backdrop(new QWidget);
+        QPalette palette = backdrop.palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        backdrop.setPalette(palette);
+        backdrop.resize(500, 300);
+        QImage image(backdrop.size(), QImage::Format_ARGB32);
+        image.fill(window); // what the window paints beneath it
+        backdrop.render(&image, QPoint(), QRegion(QRect(0, 0, 40, 30)), QWidget::DrawWindowBackground);
+        const double alpha = TimerBackdrop::washOpacity;
+        const QColor shown = image.pixelColor(10, 10);
+        for (const auto& [value, under, over] : {std::tuple{shown.red(), window.red(), text.red()},
+                                                 std::tuple{shown.green(), window.green(), text.green()},
+                                                 std::tuple{shown.blue(), window.blue(), text.blue()}})
+            EXPECT_NEAR(value, under + (over - under) * alpha, 1.5);
+        EXPECT_EQ(image.pixelColor(100, 100), window) << "outside the region asked for";
+    }
+}
+
+// The large figures keep their glyphs' outlines between paints: a change of face draws the new face's,
+// exactly as a clock made with that face draws them.
+TEST(TimerPanelClock, AChangedFaceIsDrawnInTheNewFace) {
+    const auto drawn = [](ClockDisplay& clock) {
+        clock.setText(u"12:34"_s);
+        clock.resize(900, 240);
+        QImage image(clock.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        clock.render(&image);
+        return image;
+    };
+    QFont light = Typography::rounded(ClockDisplay::pointSize, QFont::Light);
+    QFont bold = light;
+    bold.setWeight(QFont::Black);
+    bold.setItalic(true);
+    ClockDisplay changed;
+    const QImage before = drawn(changed);
+    changed.setFont(bold);
+    ClockDisplay fresh;
+    fresh.setFont(bold);
+    const QImage after = drawn(changed);
+    EXPECT_NE(after, before) << "the faces differ";
+    EXPECT_EQ(after, drawn(fresh));
 }

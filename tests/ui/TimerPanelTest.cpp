@@ -81,82 +81,47 @@ TEST(TimerPanel, StatesTable) {
     const QString holding = u"Holding this section. Press Next when ready."_s;
     const QString next = u"Next: Outro · 1:30"_s;
     struct Case {
-        const char* name;
-        std::function<void(PanelHarness&)> reach;
+        const char* state; // one of playbackStates()
         Shown shown;
-    };
-    const auto playing = [](std::function<void(PanelHarness&)> then) {
-        return [then](PanelHarness& h) {
-            h.loadWith({introOutro()});
-            then(h);
-        };
     };
     const Case cases[] = {
         {"Loading",
-         [](PanelHarness&) {},
          {u"Loading"_s, u"Create a script to begin"_s, u"0:00"_s, false, u"Section 0 of 0"_s,
           u"Final section"_s, u"Start"_s, u"play.fill"_s, space, u"0:00 / 0:00"_s, false, false, false, false,
           0}},
         {"No script selected",
-         [](PanelHarness& h) { h.loadWith({}); },
          {u"Ready"_s, u"Create a script to begin"_s, u"0:00"_s, false, u"Section 0 of 0"_s,
           u"Final section"_s, u"Start"_s, u"play.fill"_s, space, u"0:00 / 0:00"_s, false, false, false, false,
           0}},
         {"Ready",
-         playing([](PanelHarness&) {}),
          {u"Ready"_s, u"Intro"_s, u"1:15"_s, false, u"Section 1 of 2"_s, next, u"Start"_s, u"play.fill"_s,
           space, u"0:00 / 2:45"_s, false, true, true, true, 0}},
         {"Ready on the last section",
-         playing([](PanelHarness& h) { h.store->jump(1); }),
          {u"Ready"_s, u"Outro"_s, u"1:30"_s, false, u"Section 2 of 2"_s, u"Final section"_s, u"Start"_s,
           u"play.fill"_s, space, u"1:15 / 2:45"_s, true, true, false, true, 0.45}},
         {"Running",
-         playing([](PanelHarness& h) {
-             h.store->toggle();
-             h.at(133.5);
-         }),
          {u"Running"_s, u"Intro"_s, u"0:42"_s, false, u"Section 1 of 2"_s, next, u"Pause"_s, u"pause.fill"_s,
           space, u"0:33 / 2:45"_s, false, true, true, true, 0.2}},
         {"Paused in the countdown",
-         playing([](PanelHarness& h) {
-             h.store->toggle();
-             h.at(172.5);
-             h.store->toggle();
-             h.at(300);
-         }),
          {u"Paused"_s, u"Intro"_s, u"0:03"_s, true, u"Section 1 of 2"_s, next, u"Resume"_s, u"play.fill"_s,
           space, u"1:12 / 2:45"_s, false, true, true, true, 0.44}},
         {"Waiting, a next section exists",
-         playing([](PanelHarness& h) {
-             h.store->setAutoAdvance(false);
-             h.store->toggle();
-             h.at(180);
-         }),
          {u"Waiting"_s, u"Intro"_s, u"0:00"_s, false, u"Section 1 of 2"_s, next, u"Next"_s, u"forward.fill"_s,
           holding, u"1:15 / 2:45"_s, false, true, true, true, 0.45}},
         {"Waiting on the last section",
-         playing([](PanelHarness& h) {
-             h.store->setAutoAdvance(false);
-             h.store->jump(1);
-             h.store->toggle();
-             h.at(190);
-         }),
          {u"Waiting"_s, u"Outro"_s, u"0:00"_s, false, u"Section 2 of 2"_s, u"Final section"_s, u"Finish"_s,
           u"play.fill"_s, u"Press Finish to complete this script."_s, u"2:45 / 2:45"_s, true, true, false,
           true, 1}},
         {"Complete",
-         playing([](PanelHarness& h) {
-             h.store->toggle();
-             h.at(265);
-         }),
          {u"Complete"_s, u"Script complete"_s, u"0:00"_s, false, u"All sections finished"_s,
           u"Ready to replay"_s, u"Replay"_s, u"play.fill"_s, space, u"2:45 / 2:45"_s, true, true, false, true,
           1}},
     };
+    ASSERT_EQ(std::size(cases), playbackStates().size());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.state);
         PanelHarness h;
-        c.reach(h);
+        reachState(h, c.state);
         EXPECT_EQ(shownBy(h), c.shown);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/library/StoreHarness.h"
+#include "tests/library/PlaybackStates.h"
 #include "tests/ui/SheetTestSupport.h"
 #include "tests/ui/WindowParts.h"
 #include "ui/timer/ClockDisplay.h"
@@ -21,19 +21,13 @@ struct PanelHarness : StoreHarness {
     std::unique_ptr<Preferences>& preferences = parts.preferences;
     AccessibilitySettings& accessibility = parts.accessibility;
     TimerPanel* panel =
-        new TimerPanel(*store, *preferences, accessibility, clock.function(), parts.actions, &window);
+        new TimerPanel(*store, *preferences, accessibility, parts.actions, &window);
 
     PanelHarness() {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(panel);
         window.resize(600, 820);
         window.show();
-    }
-
-    // Moves the clock to `seconds` and lets the Store tick once.
-    void at(double seconds) {
-        clock.set(seconds);
-        store->tick();
     }
 
     ClockDisplay* clockDisplay() const { return panel->findChild<ClockDisplay*>(); }
@@ -50,11 +44,3 @@ struct PanelHarness : StoreHarness {
         return lit;
     }
 };
-
-// Two sections: Intro of 75 s, then Outro of 90 s.
-inline Recording introOutro() {
-    Recording recording = scriptOf({75, 90});
-    recording.cues[0].title = QStringLiteral("Intro");
-    recording.cues[1].title = QStringLiteral("Outro");
-    return recording;
-}

@@ -1,34 +1,23 @@
 #include "ui/timer/ClockDisplay.h"
 
-#include "core/ClockText.h"
+#include "library/ClockFace.h"
 #include "platform/Colors.h"
 #include "platform/Typography.h"
-
-using namespace Qt::Literals::StringLiterals;
 
 ClockDisplay::ClockDisplay(QWidget* parent) : TabularLabel(0.5, parent) {
     setFont(Typography::rounded(pointSize, QFont::Light));
     setAlignment(Qt::AlignCenter);
-    setRemaining(0);
 }
 
-void ClockDisplay::setRemaining(double seconds) {
-    const qint64 whole = wholeSecondsLeft(seconds);
-    if (whole == m_seconds && !m_overtime)
-        return;
-    m_seconds = whole;
-    m_overtime = false;
-    setText(clockText(whole));
-    setAccessibleName(tr("%1 seconds remaining").arg(whole));
-}
-
-void ClockDisplay::setOvertime(qint64 seconds) {
-    if (seconds == m_seconds && m_overtime)
+void ClockDisplay::showFace(const ClockFace& face) {
+    const bool overtime = face.overtime.has_value();
+    const qint64 seconds = overtime ? *face.overtime : face.secondsLeft;
+    if (seconds == m_seconds && overtime == m_overtime)
         return;
     m_seconds = seconds;
-    m_overtime = true;
-    setText(u"+"_s + clockText(seconds));
-    setAccessibleName(tr("%1 seconds over").arg(seconds));
+    m_overtime = overtime;
+    setText(face.clock);
+    setAccessibleName(face.spokenClock);
 }
 
 QColor ClockDisplay::textColour() const {

@@ -2,10 +2,11 @@
 
 #include "ui/widgets/TabularLabel.h"
 
-// The large time display: the time left in the current section, rounded up to whole seconds, as the
-// window writes durations; read out as "N seconds remaining". While a held section counts its overtime it
-// shows the time past zero as "+m:ss" in a warm colour, read out as "N seconds over". It shrinks to half
-// size in a narrow pane.
+struct ClockFace;
+
+// The large time display: the clock of a ClockFace, read out in its spoken form. While a held section
+// counts its overtime it shows the time past zero in a warm colour. It shrinks to half size in a narrow
+// pane.
 class ClockDisplay : public TabularLabel {
     Q_OBJECT
 public:
@@ -14,8 +15,8 @@ public:
     explicit ClockDisplay(QWidget* parent = nullptr);
 
     // Repaints and announces only when what is shown changes.
-    void setRemaining(double seconds);
-    void setOvertime(qint64 seconds);
+    void showFace(const ClockFace& face);
+    // The whole seconds shown: left, or past zero while showing overtime.
     qint64 secondsShown() const { return m_seconds; }
     bool showsOvertime() const { return m_overtime; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ClockFace.h"
+
 #include <QWidget>
 #include <array>
 
@@ -8,7 +10,7 @@
 class CountdownDots : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int count = 3;
+    static constexpr int count = ClockFace::dotCount;
     static constexpr int diameter = 20;
     static constexpr int spacing = 20;
     static constexpr int rowHeight = 24;

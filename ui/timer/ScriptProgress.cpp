@@ -1,22 +1,22 @@
 #include "ui/timer/ScriptProgress.h"
 
-#include "core/ClockText.h"
+#include "library/ClockFace.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "ui/widgets/LayoutShield.h"
 #include "ui/widgets/TabularLabel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The bar counts in milliseconds: fine enough for any width, and a day's script still fits an int.
-constexpr double unitsPerSecond = 1000;
+// The bar's steps before it has a width of its own: fine enough for any bar.
+constexpr int unplacedSteps = 1000;
 
 } // namespace
 
@@ -39,34 +39,45 @@ ScriptProgress::ScriptProgress(const AccessibilitySettings& contrast, QWidget* p
     layout->addLayout(row);
     m_bar->setAccessibleName(tr("Script progress"));
     m_bar->setTextVisible(false);
-    m_bar->setRange(0, int(unitsPerSecond));
+    m_bar->setRange(0, unplacedSteps);
     m_bar->setValue(0);
+    m_bar->installEventFilter(this);
     layout->addWidget(m_bar);
-    setProgress(0, 0);
 }
 
 QString ScriptProgress::figures() const {
     return m_figures->text();
 }
 
-void ScriptProgress::setProgress(double elapsed, qint64 total) {
-    const double done = std::isfinite(elapsed) && elapsed > 0 ? elapsed : 0;
-    m_figures->setText(clockText(qint64(std::floor(done))) + u" / " + clockText(total));
-    // An empty or absent script shows an empty bar.
-    const int maximum = int(std::max<qint64>(total, 1) * unitsPerSecond);
-    const int value = int(std::min(done, double(total)) * unitsPerSecond);
-    if (maximum != m_bar->maximum()) {
-        m_bar->setRange(0, maximum);
-        m_bar->setValue(value);
-        return;
-    }
-    // Between pixels nothing would change on screen; the ends and a bar not shown yet are always exact.
-    const bool exact = value == 0 || value == maximum || !m_bar->isVisible();
-    if (value != m_bar->value() && (exact || drawnLength(value) != drawnLength(m_bar->value())))
-        m_bar->setValue(value);
+int ScriptProgress::steps() const {
+    return m_steps;
 }
 
-int ScriptProgress::drawnLength(int value) const {
-    const double fraction = double(value) / m_bar->maximum();
-    return int(std::floor(fraction * m_bar->width() * m_bar->devicePixelRatioF()));
+void ScriptProgress::showFace(const ClockFace& face) {
+    m_figures->setText(face.figures);
+    m_progress = face.progress;
+    showProgress();
+}
+
+// The bar counts in the pixels it draws, so that it changes exactly when its drawn length does.
+void ScriptProgress::showProgress() {
+    const int steps = m_steps > 0 ? m_steps : unplacedSteps;
+    if (m_bar->maximum() != steps)
+        m_bar->setRange(0, steps);
+    // It repaints at once, on its own: batched with the clock's repaint into one region of two parts, Qt
+    // fills every part on its thread pool, which costs more than the extra repaint.
+    m_bar->setValue(int(std::floor(m_progress * steps)));
+}
+
+bool ScriptProgress::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == m_bar && (type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)) {
+        const int steps = m_bar->isVisible() ? qRound(m_bar->width() * m_bar->devicePixelRatioF()) : 0;
+        if (steps != m_steps) {
+            m_steps = steps;
+            showProgress();
+            Q_EMIT stepsChanged();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -5,8 +5,10 @@
 class AccessibilitySettings;
 class QProgressBar;
 class TabularLabel;
+struct ClockFace;
 
-// Where playback stands in the whole script: the elapsed and total time in figures, and a bar.
+// Where playback stands in the whole script: the elapsed and total time in figures, and a bar drawn in
+// whole device pixels.
 class ScriptProgress : public QWidget {
     Q_OBJECT
 public:
@@ -14,16 +16,26 @@ public:
 
     ScriptProgress(const AccessibilitySettings& contrast, QWidget* parent = nullptr);
 
-    // Repaints the figures only when the whole seconds change and the bar only when its drawn length
-    // does; a negative or undefined `elapsed` counts as 0.
-    void setProgress(double elapsed, qint64 total);
+    // Repaints the figures and the bar only when what they show changes.
+    void showFace(const ClockFace& face);
+    // The steps the bar draws while it is on screen: its width in device pixels; 0 while hidden.
+    int steps() const;
 
     QString figures() const;
     QProgressBar* bar() const { return m_bar; }
 
+Q_SIGNALS:
+    // steps() changed.
+    void stepsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    int drawnLength(int value) const;
+    void showProgress();
 
     TabularLabel* m_figures;
     QProgressBar* m_bar;
+    double m_progress = 0;
+    int m_steps = 0;
 };

@@ -1,6 +1,6 @@
 #include "ui/timer/TimerPanel.h"
 
-#include "core/ClockText.h"
+#include "library/ClockPresenter.h"
 #include "library/Store.h"
 #include "platform/Preferences.h"
 #include "platform/SymbolIcon.h"
@@ -17,10 +17,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,9 +61,8 @@ QSpacerItem* flexibleSpace() {
 } // namespace
 
 TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
-                       std::function<double()> now, const WindowCommands& commands, QWidget* parent)
-    : QWidget(parent), m_store(store), m_preferences(preferences), m_now(std::move(now)),
-      m_overtimeTick(new QTimer(this)) {
+                       const WindowCommands& commands, QWidget* parent)
+    : QWidget(parent), m_store(store), m_preferences(preferences), m_presenter(new ClockPresenter(store, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(itemSpacing);
@@ -87,7 +84,7 @@ TimerPanel::TimerPanel(Store& store, Preferences& preferences, const Accessibili
     layout->addLayout(buildControls(contrast));
 
     follow(commands);
-    showState();
+    showFace();
 }
 
 QLayout* TimerPanel::buildHeader(const AccessibilitySettings& contrast) {
@@ -156,12 +153,13 @@ void TimerPanel::setLinkStatus(const QString& line) {
 }
 
 void TimerPanel::follow(const WindowCommands& commands) {
-    for (const auto signal :
-         {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::indexChanged,
-          &Store::runningChanged, &Store::finishedChanged, &Store::startedChanged, &Store::waitingChanged})
-        connect(&m_store, signal, this, &TimerPanel::showState);
-    // The one value that changes on every tick: it touches only the time, the dots and the progress.
-    connect(&m_store, &Store::remainingChanged, this, &TimerPanel::showTime);
+    connect(m_presenter, &ClockPresenter::faceChanged, this, &TimerPanel::showFace);
+    // The bar's resolution decides how often the presenter wakes for it.
+    connect(m_progress, &ScriptProgress::stepsChanged, this,
+            [this] { m_presenter->setResolution(m_progress, {.progressSteps = m_progress->steps()}); });
+    m_presenter->setCountOvertime(m_preferences.countOvertime());
+    connect(&m_preferences, &Preferences::countOvertimeChanged, m_presenter,
+            &ClockPresenter::setCountOvertime);
 
     using Command = WindowCommands::Command;
     ActionBinding::bind(m_previous, commands.action(Command::PreviousSection));
@@ -178,74 +176,33 @@ void TimerPanel::follow(const WindowCommands& commands) {
             [this](int segment) { m_preferences.setAutoAdvance(segment == 0); });
     connect(&m_preferences, &Preferences::autoAdvanceChanged, this,
             [this](bool autoAdvance) { m_choice->setCurrent(autoAdvance ? 0 : 1); });
-    followOvertime();
 }
 
-// The Store stops ticking while it holds, so the overtime keeps its own whole-second beat, in phase with
-// the moment the section reached zero.
-void TimerPanel::followOvertime() {
-    m_overtimeTick->setObjectName(u"overtimeBeat"_s);
-    m_overtimeTick->setSingleShot(true);
-    m_overtimeTick->setTimerType(Qt::PreciseTimer);
-    connect(m_overtimeTick, &QTimer::timeout, this, &TimerPanel::showTime);
-    connect(&m_preferences, &Preferences::countOvertimeChanged, this, &TimerPanel::showTime);
-}
-
-bool TimerPanel::showsOvertime() const {
-    return m_zeroAt && m_preferences.countOvertime();
-}
-
-void TimerPanel::showState() {
-    const Cue* cue = m_store.cue();
-    const Cue* next = m_store.nextCue();
-    const Recording* recording = m_store.recording();
-    const bool finished = m_store.finished();
-    if (!m_store.waiting())
-        m_zeroAt.reset();
-    else if (!m_zeroAt)
-        m_zeroAt = m_now();
-    m_state->setText(m_store.stateLabel());
-    m_title->setText(finished ? tr("Script complete") : cue ? cue->title : tr("Create a script to begin"));
-    m_counter->setText(finished ? tr("All sections finished")
-                                : tr("Section %1 of %2")
-                                      .arg(cue ? m_store.index() + 1 : 0)
-                                      .arg(recording ? recording->cues.size() : 0));
-    if (next)
-        m_nextUp->setText(tr("Next: %1 · %2").arg(next->title, clockText(next->seconds)));
-    else
-        m_nextUp->setText(finished ? tr("Ready to replay") : tr("Final section"));
-    if (!m_store.waiting())
+// Labels, the clock, the dots and the bar each repaint only when their own value changes.
+void TimerPanel::showFace() {
+    const ClockFace& face = m_presenter->face();
+    m_state->setText(face.state);
+    m_title->setText(face.title);
+    m_counter->setText(face.counter);
+    m_nextUp->setText(face.nextUp);
+    if (!face.waiting)
         m_hint->setText(tr("Space to start / pause"));
     else
-        m_hint->setText(next ? tr("Holding this section. Press Next when ready.")
-                             : tr("Press Finish to complete this script."));
+        m_hint->setText(face.hasNext ? tr("Holding this section. Press Next when ready.")
+                                     : tr("Press Finish to complete this script."));
+    m_clock->showFace(face);
+    m_dots->setState(face.countdown, face.dots);
+    m_progress->showFace(face);
     showButtons();
-    showTime();
-}
-
-void TimerPanel::showTime() {
-    m_overtimeTick->stop();
-    if (showsOvertime()) {
-        const double over = std::max(0.0, m_now() - *m_zeroAt);
-        m_clock->setOvertime(qint64(std::floor(over)));
-        m_overtimeTick->start(int(std::ceil((1.0 - std::fmod(over, 1.0)) * 1000)));
-    } else {
-        m_clock->setRemaining(m_store.remaining());
-    }
-    std::array<bool, CountdownDots::count> lit{};
-    for (int i = 0; i < CountdownDots::count; ++i)
-        lit[i] = m_store.dotActive(i);
-    m_dots->setState(m_store.isCountdown(), lit);
-    m_progress->setProgress(m_store.elapsed(), m_store.total());
 }
 
 void TimerPanel::showButtons() {
-    const bool hasNext = m_store.nextCue() != nullptr;
+    const ClockFace& face = m_presenter->face();
     // Offered once a script has run to its end: the moment to look back, never mid-take.
-    m_showTake->setVisible(m_lastTake->isEnabled() && m_store.finished());
-    m_startPause->setText(m_store.actionLabel());
-    const QString symbol = m_store.running()              ? u"pause.fill"_s
-                           : m_store.waiting() && hasNext ? u"forward.fill"_s
+    m_showTake->setVisible(m_lastTake->isEnabled() && face.finished);
+    m_startPause->setText(face.action);
+    const QString symbol = face.running                   ? u"pause.fill"_s
+                           : face.waiting && face.hasNext ? u"forward.fill"_s
                                                           : u"play.fill"_s;
     if (SymbolIcon::symbolOf(m_startPause) != symbol)
         SymbolIcon::apply(m_startPause, symbol);

@@ -1,10 +1,18 @@
 #include "ui/widgets/TabularLabel.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Above this size in device pixels Qt's raster engine draws glyphs as outlines, not from its glyph cache.
+constexpr qreal largestCachedGlyph = 64;
+
+} // namespace
 
 TabularLabel::TabularLabel(qreal minimumScale, QWidget* parent)
     : QLabel(parent), m_minimumScale(minimumScale) {
@@ -58,8 +66,10 @@ QSize TabularLabel::minimumSizeHint() const {
 }
 
 void TabularLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         m_cellWidth = -1;
+        m_outlines.clear();
+    }
     QLabel::changeEvent(event);
 }
 
@@ -84,11 +94,33 @@ void TabularLabel::paintEvent(QPaintEvent*) {
     // Draw at full size and scale, so that every value shrinks alike.
     painter.translate(left, top);
     painter.scale(factor, factor);
+    // Qt draws glyphs this large as their outlines, shaping the text and loading each outline again on
+    // every paint; the outlines are kept instead.
+    const bool outlined = QFontInfo(font()).pixelSize() * factor * devicePixelRatioF() > largestCachedGlyph;
+    if (outlined) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(textColour());
+    }
     qreal x = 0;
     for (const QChar c : text()) {
         const qreal advance = advanceOf(c);
         const qreal glyph = metrics.horizontalAdvance(c);
-        painter.drawText(QPointF(x + (advance - glyph) / 2, metrics.ascent()), QString(c));
+        const QPointF at(x + (advance - glyph) / 2, metrics.ascent());
+        if (outlined)
+            painter.drawPath(outlineOf(c).translated(at));
+        else
+            painter.drawText(at, QString(c));
         x += advance;
     }
+}
+
+const QPainterPath& TabularLabel::outlineOf(QChar c) const {
+    auto known = m_outlines.find(c);
+    if (known == m_outlines.end()) {
+        QPainterPath outline;
+        outline.addText(QPointF(), font(), QString(c));
+        known = m_outlines.insert(c, outline);
+    }
+    return *known;
 }

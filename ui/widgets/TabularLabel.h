@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <QPainterPath>
 
 // A one-line label whose digits each sit centred in a cell as wide as the widest digit, so that a
 // counting figure never changes width (common desktop fonts have proportional digits). When its pane is
@@ -28,7 +30,9 @@ protected:
 private:
     qreal cellWidth() const;
     qreal advanceOf(QChar c) const;
+    const QPainterPath& outlineOf(QChar c) const;
 
     qreal m_minimumScale;
-    mutable qreal m_cellWidth = -1; // of the current font; computed on first use
+    mutable qreal m_cellWidth = -1;                // of the current font; computed on first use
+    mutable QHash<QChar, QPainterPath> m_outlines; // of the current font, for glyphs drawn as outlines
 };

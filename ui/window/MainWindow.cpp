@@ -54,8 +54,7 @@ void MainWindow::buildPanes() {
     connect(library, &LibraryPane::recoveryRequested, m_flows, &WindowFlows::confirmRecovery);
     connect(library, &LibraryPane::showLibraryFolderRequested, m_flows, &WindowFlows::showLibraryFolder);
     m_splitter->addWidget(library);
-    m_timerPanel = new TimerPanel(m_store, m_services.preferences, m_services.accessibility,
-                                  m_services.takes.clock(), *m_actions);
+    m_timerPanel = new TimerPanel(m_store, m_services.preferences, m_services.accessibility, *m_actions);
     m_timerPanel->setObjectName(u"timerPanel"_s);
     connect(m_flows, &WindowFlows::presentationsChanged, m_timerPanel,
             [this] { m_timerPanel->setChoiceEnabled(!m_flows->presentations().busy()); });
