@@ -61,7 +61,7 @@ PacewellApp::PacewellApp(Options options)
         new WindowMenus(m_mainWindow->menuBar(), m_mainWindow->actions(), *m_undo, *m_messageBoxes,
                         {[this] { showSettings(); }, [this] { showViewerSettings(); }}, m_mainWindow.get());
     followObs();
-    linkViewer(options.now ? options.now : &MonotonicClock::now);
+    linkViewer();
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
     // A take in progress is written down as it stands; the take file's worker finishes before it goes.
     connect(qApp, &QCoreApplication::aboutToQuit, m_takes.get(), &Takes::endTake);
@@ -90,9 +90,9 @@ void PacewellApp::showObsLine(const QString& line) {
     m_mainWindow->timerPanel()->setLinkStatus(m_preferences->obsEnabled() ? line : QString());
 }
 
-void PacewellApp::linkViewer(std::function<double()> now) {
+void PacewellApp::linkViewer() {
     m_viewerPlayback = std::make_unique<PlaybackControl>(*m_store, m_mainWindow->actions());
-    m_viewerFeed = std::make_unique<ViewerFeed>(*m_store, *m_preferences, std::move(now));
+    m_viewerFeed = std::make_unique<ViewerFeed>(m_mainWindow->timerPanel()->presenter(), *m_store);
     // The page's pings read the system's monotonic clock on the server's thread: the Store's, unless a test
     // gave the Store a clock of its own.
     m_viewer = std::make_unique<ViewerService>(

@@ -81,7 +81,7 @@ public:
 private:
     void followObs();
     void showObsLine(const QString& line);
-    void linkViewer(std::function<double()> now);
+    void linkViewer();
 
     std::unique_ptr<DesktopPortal> m_portal;
     std::unique_ptr<SystemColorScheme> m_colorScheme;

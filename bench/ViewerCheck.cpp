@@ -6,6 +6,7 @@
 // Usage: viewer_check [CHANGES] [--shots FOLDER]   (CHANGES default 40, at least 30 for the report)
 #include "bench/IdleCommands.h"
 #include "core/RecordingJson.h"
+#include "library/ClockPresenter.h"
 #include "library/MonotonicClock.h"
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
@@ -94,7 +95,8 @@ int measure(Store& store, ClockDisplay& clock, HeadlessChromium& page, int chang
     });
     page.evaluate(watchClock);
     store.toggle();
-    QTest::qWaitFor([&] { return int(panel.size()) > changes; }, (changes + 5) * 1000);
+    if (!QTest::qWaitFor([&] { return int(panel.size()) > changes; }, (changes + 5) * 1000))
+        std::fprintf(stderr, "fewer changes than asked for came\n");
     store.pause();
     QObject::disconnect(watching);
     const QJsonArray seen = page.evaluate(u"window.seen"_s).value_or(QJsonValue()).toArray();
@@ -201,7 +203,7 @@ int main(int argc, char** argv) {
     panel.resize(600, 820);
     panel.show();
     auto* clock = panel.findChild<ClockDisplay*>();
-    ViewerFeed feed(store, *preferences, &pacewellNow);
+    ViewerFeed feed(panel.presenter(), store);
     // The page's buttons do nothing here; the screenshots show them as a device allowed to control sees them.
     ViewerControl control{[](ViewerCommand) { return QtFuture::makeReadyFuture(ViewerOutcome{}); },
                           [&store] {

@@ -20,6 +20,7 @@ void readClock(ClockFace& face, const ClockFace::Moment& moment) {
     if (moment.heldSince && face.waiting) {
         const qint64 over = qint64(std::floor(std::max(0.0, moment.now - *moment.heldSince)));
         face.overtime = over;
+        face.heldSince = moment.heldSince;
         face.clock = u"+"_s + clockText(over);
         face.spokenClock = ClockFace::tr("%1 seconds over").arg(over);
     } else {

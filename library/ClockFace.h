@@ -59,8 +59,9 @@ public:
     QString spokenClock;
     // The whole seconds left as the clock rounds them (up), whether or not it shows overtime.
     qint64 secondsLeft = 0;
-    // Whole seconds past zero, while a hold counts its overtime.
+    // Whole seconds past zero, while a hold counts its overtime, and when that hold began.
     std::optional<qint64> overtime;
+    std::optional<double> heldSince;
     // The countdown dots: shown in a section's last seconds, leading dot first.
     bool countdown = false;
     std::array<bool, dotCount> dots{};

@@ -1,10 +1,8 @@
 #include "remote/ViewerFeed.h"
 
-#include "core/ClockText.h"
+#include "library/ClockPresenter.h"
 #include "library/Store.h"
-#include "platform/Preferences.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 #include <cmath>
 
@@ -17,44 +15,28 @@ constexpr qsizetype sectionTextLimit = 10000;
 // How far the remaining time may stray from the page's own count before the page is told again.
 constexpr double foreseenTolerance = 0.1;
 
-ViewerSnapshot::Phase phaseOf(const Store& store) {
+ViewerSnapshot::Phase phaseOf(const ClockFace& face) {
     using Phase = ViewerSnapshot::Phase;
-    if (store.loading())
+    if (face.loading)
         return Phase::Loading;
-    if (store.finished())
+    if (face.finished)
         return Phase::Complete;
-    if (store.waiting())
+    if (face.waiting)
         return Phase::Waiting;
-    if (store.running())
+    if (face.running)
         return Phase::Running;
-    return store.started() ? Phase::Paused : Phase::Ready;
-}
-
-int countdownWindowOf(qint64 seconds) {
-    return seconds >= 10 ? 5 : seconds >= 5 ? 3 : 0;
+    return face.started ? Phase::Paused : Phase::Ready;
 }
 
 } // namespace
 
-ViewerFeed::ViewerFeed(const Store& store, const Preferences& preferences, std::function<double()> now,
-                       QObject* parent)
-    : QObject(parent), m_store(store), m_preferences(preferences), m_now(std::move(now)),
-      m_changedAt(m_now()) {
-    for (const auto signal :
-         {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::indexChanged,
-          &Store::remainingChanged, &Store::runningChanged, &Store::finishedChanged, &Store::startedChanged,
-          &Store::waitingChanged, &Store::autoAdvanceChanged})
-        connect(&m_store, signal, this, &ViewerFeed::noteChange);
-    connect(&m_preferences, &Preferences::countOvertimeChanged, this, &ViewerFeed::noteChange);
+ViewerFeed::ViewerFeed(const ClockPresenter& presenter, const Store& store, QObject* parent)
+    : QObject(parent), m_presenter(presenter), m_store(store) {
+    connect(&m_presenter, &ClockPresenter::faceChanged, this, &ViewerFeed::noteChange);
+    connect(&m_store, &Store::autoAdvanceChanged, this, &ViewerFeed::noteChange);
 }
 
 void ViewerFeed::noteChange() {
-    // Read at once: a tick has just set the remaining time from this very clock.
-    m_changedAt = m_now();
-    if (!m_store.waiting())
-        m_zeroAt.reset();
-    else if (!m_zeroAt)
-        m_zeroAt = m_changedAt;
     // A change comes as several signals; the page hears of it once, after the last of them.
     if (!m_looking) {
         m_looking = true;
@@ -73,60 +55,36 @@ void ViewerFeed::announceIfUnforeseen() {
 }
 
 ViewerSnapshot ViewerFeed::current() const {
-    std::optional<double> overtime;
-    if (m_zeroAt && m_preferences.countOvertime())
-        overtime = std::max(0.0, m_changedAt - *m_zeroAt);
-    return snapshotOf(m_store, m_changedAt, overtime);
+    return snapshotOf(m_presenter.face(), m_store);
 }
 
-ViewerSnapshot ViewerFeed::snapshotOf(const Store& store, double at, std::optional<double> overtime) {
-    const Recording* recording = store.recording();
-    const Cue* cue = store.cue();
-    const Cue* next = store.nextCue();
-    const bool finished = store.finished();
-    const qint64 shown = wholeSecondsLeft(store.remaining());
-
-    // The timer panel's and the clock's own texts, so that both read alike in every language.
+ViewerSnapshot ViewerFeed::snapshotOf(const ClockFace& face, const Store& store) {
     ViewerSnapshot s;
-    s.phase = phaseOf(store);
-    s.stateLabel = store.stateLabel();
-    s.title = finished ? QCoreApplication::translate("TimerPanel", "Script complete")
-              : cue    ? cue->title
-                       : QCoreApplication::translate("TimerPanel", "Create a script to begin");
-    if (overtime) {
-        const auto over = qint64(std::floor(*overtime));
-        s.clock = u"+"_s + clockText(over);
-        s.spokenClock = QCoreApplication::translate("ClockDisplay", "%1 seconds over").arg(over);
-    } else {
-        s.clock = clockText(shown);
-        s.spokenClock = QCoreApplication::translate("ClockDisplay", "%1 seconds remaining").arg(shown);
-    }
-    s.countdown = store.isCountdown();
-    for (int dot = 0; dot < int(s.dots.size()); ++dot)
-        s.dots[dot] = store.dotActive(dot);
-    s.counter = finished ? QCoreApplication::translate("TimerPanel", "All sections finished")
-                         : QCoreApplication::translate("TimerPanel", "Section %1 of %2")
-                               .arg(cue ? store.index() + 1 : 0)
-                               .arg(recording ? recording->cues.size() : 0);
-    if (next)
-        s.nextUp = QCoreApplication::translate("TimerPanel", "Next: %1 · %2")
-                       .arg(next->title, clockText(next->seconds));
-    else
-        s.nextUp = finished ? QCoreApplication::translate("TimerPanel", "Ready to replay")
-                            : QCoreApplication::translate("TimerPanel", "Final section");
-    s.elapsed = store.elapsed();
-    s.total = store.total();
-    s.overtime = overtime;
-    s.running = store.running();
-    s.advancesAtZero = s.running && store.autoAdvance() && next;
-    s.remaining = store.remaining();
-    s.at = at;
-    if (cue && !finished) {
-        s.countdownWindow = countdownWindowOf(cue->seconds);
-        s.sectionSeconds = cue->seconds;
-        s.sectionText = cue->script.size() > sectionTextLimit ? cue->script.first(sectionTextLimit) + u"…"_s
-                                                              : cue->script;
-        s.reading = std::clamp(1.0 - store.remaining() / double(std::max<qint64>(cue->seconds, 1)), 0.0, 1.0);
+    s.phase = phaseOf(face);
+    s.stateLabel = face.state;
+    s.title = face.title;
+    s.clock = face.clock;
+    s.spokenClock = face.spokenClock;
+    s.countdown = face.countdown;
+    s.dots = face.dots;
+    s.counter = face.counter;
+    s.nextUp = face.nextUp;
+    s.elapsed = face.elapsed;
+    s.total = face.total;
+    s.running = face.running;
+    s.advancesAtZero = face.running && store.autoAdvance() && face.hasNext;
+    s.at = face.readAt;
+    // The face may have been read after the Store's last tick: the deadline is exact at any moment.
+    s.remaining = face.running && face.sectionEndsAt ? std::max(0.0, *face.sectionEndsAt - face.readAt)
+                                                     : face.remaining;
+    if (face.heldSince)
+        s.overtime = std::max(0.0, face.readAt - *face.heldSince);
+    if (face.section > 0 && !face.finished) {
+        s.countdownWindow = int(std::lround(store.countdownWindow()));
+        s.sectionSeconds = face.sectionSeconds;
+        s.sectionText =
+            face.text.size() > sectionTextLimit ? face.text.first(sectionTextLimit) + u"…"_s : face.text;
+        s.reading = face.reading;
     }
     return s;
 }

@@ -1226,34 +1226,6 @@
         <translation>Nächster Abschnitt</translation>
     </message>
     <message>
-        <source>Script complete</source>
-        <translation>Skript abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Create a script to begin</source>
-        <translation>Legen Sie ein Skript an, um zu beginnen</translation>
-    </message>
-    <message>
-        <source>All sections finished</source>
-        <translation>Alle Abschnitte beendet</translation>
-    </message>
-    <message>
-        <source>Section %1 of %2</source>
-        <translation>Abschnitt %1 von %2</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Als Nächstes: %1 · %2</translation>
-    </message>
-    <message>
-        <source>Ready to replay</source>
-        <translation>Bereit zum erneuten Abspielen</translation>
-    </message>
-    <message>
-        <source>Final section</source>
-        <translation>Letzter Abschnitt</translation>
-    </message>
-    <message>
         <source>Space to start / pause</source>
         <translation>Leertaste: Starten / Anhalten</translation>
     </message>

@@ -1241,34 +1241,6 @@
         <source>Recorder link</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Script complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a script to begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All sections finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Section %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready to replay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Final section</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>UndoStack</name>

@@ -35,7 +35,7 @@ struct BrowserFixture : WindowServices {
         preferences->setValue(Preferences::Key::ViewerPort, freePort());
         preferences->setValue(Preferences::Key::ViewerControl, control);
         preferences->setValue(Preferences::Key::ViewerEnabled, true);
-        viewer.attach(*store, *window, *preferences, &MonotonicClock::now, {});
+        viewer.attach(*store, *window, *preferences, {});
         if (!viewer.serving())
             qFatal("the viewer did not start");
     }

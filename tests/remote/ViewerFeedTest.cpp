@@ -1,3 +1,4 @@
+#include "library/ClockFace.h"
 #include "remote/ViewerMessages.h"
 #include "tests/remote/ViewerFixture.h"
 
@@ -29,7 +30,7 @@ void settle() {
 
 TEST(ViewerFeed, TheStateMessageReadsAsTheTimerPanelOverThePlaybackStates) {
     RemoteFixture f;
-    ViewerFeed feed(*f.store, *f.preferences, f.clock.function());
+    ViewerFeed feed(f.window->timerPanel()->presenter(), *f.store);
     struct Row {
         const char* name;
         std::function<void()> enter;
@@ -117,7 +118,7 @@ TEST(ViewerFeed, WithoutAScriptThePageSaysHowToBegin) {
     Store store(library.path(), false, clock.function());
     const auto preferences = Preferences::createTemporary();
     awaitVoid(store.load());
-    const ViewerSnapshot s = ViewerFeed::snapshotOf(store, clock.now(), std::nullopt);
+    const ViewerSnapshot s = ViewerFeed::snapshotOf(ClockFace::of(store, {clock.now()}), store);
     EXPECT_EQ(s.title, u"Create a script to begin"_s);
     EXPECT_EQ(s.counter, u"Section 0 of 0"_s);
     EXPECT_EQ(s.nextUp, u"Final section"_s);
@@ -128,7 +129,7 @@ TEST(ViewerFeed, WithoutAScriptThePageSaysHowToBegin) {
 
 TEST(ViewerFeed, SpeaksUpOnlyWhenThePageCouldNotHaveForeseenTheChange) {
     RemoteFixture f;
-    ViewerFeed feed(*f.store, *f.preferences, f.clock.function());
+    ViewerFeed feed(f.window->timerPanel()->presenter(), *f.store);
     QSignalSpy changes(&feed, &ViewerFeed::changed);
     const auto heard = [&](const std::function<void()>& step) {
         changes.clear();
@@ -147,7 +148,8 @@ TEST(ViewerFeed, SpeaksUpOnlyWhenThePageCouldNotHaveForeseenTheChange) {
     EXPECT_EQ(feed.current().title, u"Section 2"_s);
     EXPECT_EQ(heard([&] { f.store->pause(); }), 1);
     EXPECT_EQ(heard([&] { f.store->jump(2); }), 1);
-    EXPECT_EQ(heard([&] { f.preferences->setCountOvertime(true); }), 1);
+    // Nothing shown changes while no section holds at zero.
+    EXPECT_EQ(heard([&] { f.preferences->setCountOvertime(true); }), 0);
     EXPECT_EQ(heard([] {}), 0);
 }
 
@@ -158,7 +160,7 @@ TEST(ViewerFeed, AVeryLongSectionTextIsShortenedAndTheReadingPositionFollowsTheS
     ASSERT_TRUE(await(f.store->upsert(long_)));
     f.store->toggle();
     f.advance(25);
-    const ViewerSnapshot s = ViewerFeed::snapshotOf(*f.store, f.clock.now(), std::nullopt);
+    const ViewerSnapshot s = ViewerFeed::snapshotOf(ClockFace::of(*f.store, {f.clock.now()}), *f.store);
     EXPECT_EQ(s.sectionText.size(), 10001);
     EXPECT_TRUE(s.sectionText.endsWith(u'…'));
     EXPECT_DOUBLE_EQ(s.reading, 0.25);

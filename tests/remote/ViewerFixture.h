@@ -4,6 +4,7 @@
 #include "remote/ViewerFeed.h"
 #include "remote/ViewerService.h"
 #include "tests/remote/RemoteFixture.h"
+#include "ui/timer/TimerPanel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,10 +99,9 @@ struct ViewerParts {
     std::unique_ptr<PlaybackControl> playback;
     std::unique_ptr<ViewerService> service;
 
-    // Serves on `port` of `preferences` once the preference is on; `now` is the Store's clock.
-    void attach(Store& store, MainWindow& window, Preferences& preferences, std::function<double()> now,
-                ViewerServer::Limits limits) {
-        feed = std::make_unique<ViewerFeed>(store, preferences, std::move(now));
+    // Serves on `port` of `preferences` once the preference is on, showing the face of the window's clock.
+    void attach(Store& store, MainWindow& window, Preferences& preferences, ViewerServer::Limits limits) {
+        feed = std::make_unique<ViewerFeed>(window.timerPanel()->presenter(), store);
         playback = std::make_unique<PlaybackControl>(store, window.actions());
         service = std::make_unique<ViewerService>(preferences, *feed, ViewerControl::over(*playback, store),
                                                   ViewerSecret(ViewerSecret::pathBeside(preferences.path())),
@@ -129,7 +129,7 @@ struct ViewerFixture : RemoteFixture, ViewerParts {
         preferences->setValue(Preferences::Key::ViewerPort, 0);
         preferences->setValue(Preferences::Key::ViewerControl, control);
         preferences->setValue(Preferences::Key::ViewerEnabled, true);
-        attach(*store, *window, *preferences, clock.function(), limits);
+        attach(*store, *window, *preferences, limits);
         if (!serving())
             qFatal("the viewer did not start");
     }

@@ -177,13 +177,13 @@ TEST(ViewerServer, AViewerThatStopsReadingIsDroppedOnceItFallsTooFarBehind) {
     ViewerClient reading;
     ASSERT_TRUE(reading.open(f.live()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.service->status().viewers == 2; }, 3000));
-    // Each change of the overtime setting sends every viewer a state of some 10 KB; the page that reads
+    // Each move between the two sections sends every viewer a state of some 10 KB; the page that reads
     // takes every few before more are sent, so that it never falls as far behind.
     constexpr int batch = 4;
     for (int sent = 0; sent < 3000 && f.service->status().viewers == 2; sent += batch) {
         const qsizetype before = reading.ofType(u"state"_s).size();
         for (int i = 0; i < batch; ++i) {
-            f.preferences->setCountOvertime(i % 2 == 0);
+            f.store->jump((i + 1) % 2);
             QCoreApplication::processEvents();
         }
         ASSERT_TRUE(reading.await(u"state"_s, before + batch));
