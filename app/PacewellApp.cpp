@@ -9,6 +9,7 @@
 #include "library/TakeLog.h"
 #include "library/Takes.h"
 #include "platform/AccessibilitySettings.h"
+#include "platform/ControlStyle.h"
 #include "platform/DesktopPortal.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeychainSecretStore.h"
@@ -23,6 +24,7 @@
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/MainWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -51,6 +53,8 @@ PacewellApp::PacewellApp(Options options)
     m_commands = new ScriptCommands(
         m_mainWindow->menuBar(), *m_undo, *m_messageBoxes, [this] { showSettings(); }, m_mainWindow.get());
     m_commands->follow(m_mainWindow.get());
+    if (auto* style = qobject_cast<ControlStyle*>(QApplication::style()))
+        style->follow(*m_accessibility);
     linkObs();
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
     // A take in progress is written down as it stands; the take file's worker finishes before it goes.

@@ -5,6 +5,7 @@
 #include "library/LibraryStorage.h"
 #include "library/Store.h"
 #include "platform/BuildInfo.h"
+#include "platform/ControlStyle.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
 #include "remote/RemoteClient.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(u"Pacewell"_s);
     QApplication::setApplicationDisplayName(u"Pacewell"_s);
     QApplication::setDesktopFileName(BuildInfo::applicationId.toString());
-    QApplication::setStyle(u"Fusion"_s);
+    QApplication::setStyle(new ControlStyle);
 
     // A second process on the same library would overwrite the first one's changes.
     SingleInstance instance(LibraryStorage::defaultPath());
