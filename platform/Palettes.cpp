@@ -60,4 +60,10 @@ QPalette forScheme(ColorScheme scheme, const QColor& accent) {
     return palette;
 }
 
+ColorScheme schemeOf(const QPalette& palette) {
+    return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness()
+               ? ColorScheme::Dark
+               : ColorScheme::Light;
+}
+
 } // namespace Palettes
