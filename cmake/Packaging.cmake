@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries from what the program links; the Wayland platform plugin is loaded at run time instead.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The clock's rounded light face; without it the clock falls back to a square, heavier one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-quicksand)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # Directories in the package are 0755 whatever the umask of the build.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

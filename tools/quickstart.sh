@@ -25,6 +25,7 @@ packages=(
     qt6-websockets-dev qtkeychain-qt6-dev # the OBS link and its password in the secret store
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin # draws the sizes of the application icon
+    fonts-quicksand # the clock's rounded light face, which the package depends on and the tests check
 )
 if [ "$mode" = run ]; then
     packages+=(qt6-wayland fonts-dejavu-core)

@@ -88,6 +88,7 @@ check_deb() {
     for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libc6; do
         [[ "$depends" == *"$library "* ]] || fail "the package does not depend on $library: $depends"
     done
+    [[ ", $depends," == *", fonts-quicksand,"* ]] || fail "the package does not depend on the clock's face: $depends"
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
     [ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "the package has no section"
     dpkg-deb --ctrl-tarfile "$deb" >/dev/null

@@ -1,7 +1,7 @@
 #include "platform/Colors.h"
 #include "tests/ui/TimerPanelTestSupport.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -11,18 +11,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// An installed face whose digits differ in width, so that a figure drawn as plain text would jitter.
-std::optional<QFont> proportionalDigits() {
-    for (const QString& family : QFontDatabase::families()) {
-        QFont font(family);
-        font.setPointSizeF(ClockDisplay::pointSize);
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(u"1"_s) != metrics.horizontalAdvance(u"0"_s))
-            return font;
-    }
-    return std::nullopt;
-}
 
 // The leftmost and rightmost columns of `widget` holding ink.
 std::pair<int, int> inkColumns(QWidget* widget) {
@@ -51,14 +39,15 @@ struct PaintCounter : QObject {
 
 } // namespace
 
-// Every value from 0:00 to 1440:00 takes the same width as any other of as many characters, even in a
-// face whose digits differ in width.
+// Every value from 0:00 to 1440:00 takes the same width as any other of as many characters, in the
+// clock's own rounded face, whose digits differ in width.
 TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
-    const std::optional<QFont> face = proportionalDigits();
-    if (!face)
-        GTEST_SKIP() << "no installed face with proportional digits";
     ClockDisplay clock;
-    clock.setFont(*face);
+    ASSERT_EQ(QFontInfo(clock.font()).family(), u"Quicksand Light"_s)
+        << "the clock's face is missing: install fonts-quicksand, as tools/quickstart.sh does";
+    const QFontMetricsF metrics(clock.font());
+    ASSERT_NE(metrics.horizontalAdvance(u'1'), metrics.horizontalAdvance(u'0'))
+        << "its digits differ in width";
     clock.resize(4000, 300);
     std::map<qsizetype, qreal> widths;
     for (qint64 seconds = 0; seconds <= 86400; ++seconds) {
