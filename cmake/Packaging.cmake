@@ -23,7 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The clock's rounded light face; without it the clock falls back to a square, heavier one.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-quicksand)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# xdg-utils opens folders and mail links and says whether a mail program is set up.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 # Directories in the package are 0755 whatever the umask of the build.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -26,6 +26,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin # draws the sizes of the application icon
     fonts-quicksand # the clock's rounded light face, which the package depends on and the tests check
+    xdg-utils       # opens folders and mail links, and tells whether a mail program is set up
 )
 if [ "$mode" = run ]; then
     packages+=(qt6-wayland fonts-dejavu-core)

@@ -198,6 +198,10 @@
         <source>Could not open your mail program. Write to %1.</source>
         <translation>Ihr E-Mail-Programm konnte nicht geöffnet werden. Schreiben Sie an %1.</translation>
     </message>
+    <message>
+        <source>No mail program is set up on this computer. Write to %1.</source>
+        <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet. Schreiben Sie an %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropOverlay</name>
@@ -958,6 +962,18 @@
     <message>
         <source>Last take…</source>
         <translation>Letzte Aufnahme …</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

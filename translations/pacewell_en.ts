@@ -198,6 +198,10 @@
         <source>Could not open your mail program. Write to %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No mail program is set up on this computer. Write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DropOverlay</name>
@@ -957,6 +961,18 @@
     </message>
     <message>
         <source>Last take…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
