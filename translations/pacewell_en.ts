@@ -11,10 +11,6 @@
 <context>
     <name>Chapters</name>
     <message>
-        <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>“%1” (%2 s)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -27,6 +23,10 @@
     </message>
     <message>
         <source>YouTube needs every chapter to last at least %1 seconds; shorter: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube shows chapters only when there are at least %1; this list has %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1190,6 +1190,10 @@
     </message>
     <message>
         <source>None yet: this is the first take of this script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 under</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
