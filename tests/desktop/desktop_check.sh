@@ -133,6 +133,22 @@ check_cli() {
     error=$("$PACEWELL" a.md b.md 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] || fail "two files ended with status $status"
     [ "$error" = "Pacewell: Name one Markdown file at a time." ] || fail "two files said: $error"
+    # A wrong option is answered alike with a display and without one, where no window can open.
+    local headless
+    status=0
+    headless=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PACEWELL" --bogus 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "an unknown option without a display ended with status $status"
+    [ "$headless" = "Pacewell: Unknown option 'bogus'." ] || fail "an unknown option without a display said: $headless"
+
+    # The remote and the parser speak the user's language, as --help does.
+    [[ "$(LANGUAGE=de "$PACEWELL" --help)" == *"Optionen"* ]] || fail "--help is not in German under LANGUAGE=de"
+    status=0
+    error=$(LANGUAGE=de "$PACEWELL" --status 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "--status with nothing running ended with status $status"
+    [ "$error" = "Pacewell läuft nicht." ] || fail "--status under LANGUAGE=de said: $error"
+    error=$(LANGUAGE=de env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PACEWELL" --bogus 2>&1 >/dev/null) ||
+        true
+    [ "$error" = "Pacewell: Unbekannte Option 'bogus'." ] || fail "an unknown option under LANGUAGE=de said: $error"
     [ ! -e "$XDG_DATA_HOME/Pacewell" ] || fail "the command line touched the library"
     echo "command line answers"
 }
