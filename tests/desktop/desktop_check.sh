@@ -69,6 +69,15 @@ check_install() {
     done
     zcat "$prefix/share/man/man1/pacewell.1.gz" | grep -q "^\.TH PACEWELL 1 .*\"Pacewell $VERSION\"" ||
         fail "the manual page does not name version $VERSION"
+    # What the program does beyond the countdown is described where users look for it.
+    for section in "TAKES AND CHAPTERS" "OBS LINK"; do
+        zcat "$prefix/share/man/man1/pacewell.1.gz" | grep -qx "\.SH $section" ||
+            fail "the manual page has no section $section"
+    done
+    for text in "take" "chapters" "OBS"; do
+        grep -q "<li>.*$text.*</li>" "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
+            fail "the metainfo's description does not mention $text"
+    done
     echo "installed and valid"
 }
 
