@@ -35,6 +35,7 @@ else
     packages+=(desktop-file-utils appstream lintian dpkg-dev)
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
+    packages+=(stress-ng) # keeps every processor busy while the media player is driven
     packages+=(ffmpeg) # the chapter tests read the files with it
 fi
 
