@@ -27,6 +27,24 @@ std::pair<int, int> inkColumns(QWidget* widget) {
     return {left, right};
 }
 
+// The runs of columns of `widget` holding ink, left to right, as [first, last] pairs.
+QList<std::pair<int, int>> inkRuns(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QList<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qAlpha(image.pixel(x, y)) > 64;
+        if (ink && (runs.isEmpty() || runs.last().second != x - 1))
+            runs.append({x, x});
+        else if (ink)
+            runs.last().second = x;
+    }
+    return runs;
+}
+
 // Counts the paint events a widget receives.
 struct PaintCounter : QObject {
     int paints = 0;
@@ -64,6 +82,19 @@ TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
     const auto [left, right] = inkColumns(&clock);
     EXPECT_GE(left, 0);
     EXPECT_LE(right, clock.width() - 1);
+}
+
+// A narrow "1" sits in the middle of its cell: the gap from "1" to "0" in 10:01 is the gap from "0" to "1".
+TEST(TimerPanelClock, ANarrowDigitKeepsEvenSpaceOnBothSides) {
+    ClockDisplay clock;
+    clock.setRemaining(601);
+    ASSERT_EQ(clock.text(), u"10:01"_s);
+    clock.resize(clock.sizeHint());
+    const QList<std::pair<int, int>> runs = inkRuns(&clock);
+    ASSERT_EQ(runs.size(), 5) << "1, 0, the colon, 0, 1";
+    const int oneToZero = runs[1].first - runs[0].second;
+    const int zeroToOne = runs[4].first - runs[3].second;
+    EXPECT_LE(std::abs(oneToZero - zeroToOne), 1) << oneToZero << " against " << zeroToOne;
 }
 
 // A pane too narrow for the clock shrinks it, down to half size, and never cuts it off.

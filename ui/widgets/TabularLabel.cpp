@@ -87,8 +87,11 @@ void TabularLabel::paintEvent(QPaintEvent*) {
     qreal x = 0;
     for (const QChar c : text()) {
         const qreal advance = advanceOf(c);
-        const qreal glyph = metrics.horizontalAdvance(c);
-        painter.drawText(QPointF(x + (advance - glyph) / 2, metrics.ascent()), QString(c));
+        // A digit's ink sits in the middle of its cell: a narrow "1" placed by its advance would lean to
+        // one side, its bearings being uneven, and leave a wider gap on the other.
+        const QRectF ink = metrics.boundingRect(c);
+        const qreal left = c.isDigit() ? (advance - ink.width()) / 2 - ink.left() : 0;
+        painter.drawText(QPointF(x + left, metrics.ascent()), QString(c));
         x += advance;
     }
 }
