@@ -1,5 +1,7 @@
 #include "ui/widgets/SegmentedChoice.h"
 #include "platform/AccessibilitySettings.h"
+#include "platform/Colors.h"
+#include "platform/Palettes.h"
 #include "tests/ui/SheetTestSupport.h"
 
 #include <QAccessible>
@@ -81,6 +83,30 @@ TEST(SegmentedChoice, KeepsOneWidthAndFillsOnlyTheChosenSegment) {
             const QPoint inside = h.segment(i)->geometry().topLeft() + QPoint(4, h.segment(i)->height() / 2);
             const QColor expected = palette.color(i == chosen ? QPalette::Highlight : QPalette::Button);
             EXPECT_EQ(image.pixelColor(inside).name(), expected.name()) << "segment " << i;
+        }
+    }
+}
+
+// The outline around the segments reads against the window in both schemes, more strongly with
+// increased contrast, on the side of the segment that is not filled.
+TEST(SegmentedChoice, ItsOutlineReadsInBothSchemes) {
+    for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        for (const bool increased : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(scheme) << increased);
+            ChoiceHarness h;
+            h.contrast.setIncreaseContrast(increased);
+            h.window.setPalette(Palettes::forScheme(scheme, QColor(0x35, 0x84, 0xe4)));
+            h.window.setAutoFillBackground(true);
+            h.choice->setCurrent(0);
+            QApplication::processEvents();
+            const QImage image = h.window.grab().toImage();
+            const QColor window = h.window.palette().color(QPalette::Window);
+            const QRect segment = QRect(h.segment(1)->mapTo(&h.window, QPoint()), h.segment(1)->size());
+            double strongest = 1;
+            for (int x = segment.right() + 2; x > segment.right() - 3; --x)
+                strongest =
+                    std::max(strongest, Colors::contrast(image.pixelColor(x, segment.center().y()), window));
+            EXPECT_GE(strongest, Colors::edgeContrast(increased));
         }
     }
 }

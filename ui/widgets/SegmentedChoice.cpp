@@ -94,13 +94,15 @@ private:
 
 SegmentedChoice::SegmentedChoice(const QString& title, const QStringList& segments,
                                  const AccessibilitySettings& contrast, QWidget* parent)
-    : QWidget(parent), m_segments(new SegmentRow(this)) {
+    : QWidget(parent) {
     static const bool readAsGroup = (QAccessible::installFactory(segmentRowAccessible), true);
     Q_UNUSED(readAsGroup);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The title first, so that assistive technologies meet it before what it names.
     auto* label = new QLabel(title, this);
     label->setTextFormat(Qt::PlainText);
+    m_segments = new SegmentRow(this);
     label->setBuddy(m_segments);
     layout->addWidget(label);
     m_segments->setAccessibleName(title);

@@ -31,6 +31,6 @@ Q_SIGNALS:
 private:
     void followChoice();
 
-    QWidget* m_segments;
+    QWidget* m_segments = nullptr;
     QList<QRadioButton*> m_buttons;
 };
