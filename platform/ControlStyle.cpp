@@ -17,15 +17,18 @@ namespace {
 constexpr int fusionLightest = 110;
 constexpr ControlStyle::FusionOutline frameOutline{140, 1.0};
 constexpr ControlStyle::FusionOutline radioOutline{150, 0.8};
+constexpr double underlayShare = 0.08;
 constexpr double aimStep = 0.25;
 constexpr std::size_t cachedPalettes = 64;
 
-// The outline to hand Fusion: `ratio` against the window and a field's inside, however Fusion draws it.
+// The outline to hand Fusion: `ratio` against the window and a field's inside, however Fusion draws it,
+// and also on the faint fills laid under some controls (group boxes, panels filled with primary at 8 %).
 QColor readableOutline(const QPalette& palette, double ratio, const ControlStyle::FusionOutline& fusion) {
     const QColor window = palette.color(QPalette::Window);
+    const QColor filled = Colors::mixed(window, palette.color(QPalette::WindowText), underlayShare);
     const auto reads = [&](const QColor& outline) {
         const QColor drawn = Colors::mixed(window, outline.lighter(fusionLightest), fusion.coverage);
-        return Colors::contrast(drawn, window) >= ratio &&
+        return Colors::contrast(drawn, window) >= ratio && Colors::contrast(drawn, filled) >= ratio &&
                Colors::contrast(drawn, palette.color(QPalette::Base)) >= ratio;
     };
     QColor outline = Colors::edge(palette, ratio);

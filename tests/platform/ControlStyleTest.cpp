@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,13 +16,15 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every kind of control the windows use, unchecked and empty where that applies, on a panel of its own.
+// Every kind of control the windows use, unchecked and empty where that applies, in a group box (whose
+// faint fill lies under the controls of the settings window) on a panel of its own.
 struct Controls {
     QWidget panel;
     QList<QWidget*> all;
@@ -29,7 +32,9 @@ struct Controls {
     Controls(QStyle* style, const QPalette& palette) {
         panel.setPalette(palette);
         panel.setAutoFillBackground(true);
-        auto* form = new QFormLayout(&panel);
+        auto* group = new QGroupBox(&panel);
+        (new QVBoxLayout(&panel))->addWidget(group);
+        auto* form = new QFormLayout(group);
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setRange(18, 40);
         // Empty, so that only the groove's edge shows where the bar is.
@@ -84,19 +89,20 @@ QRect edgeArea(QWidget* control) {
     return control->rect();
 }
 
-// The contrast against the window of the strongest of the first pixels that differ from it, on the line
-// through the middle of the edge area. A progress bar is met from its far end, clear of the line that marks
-// how far it has come.
-double edgeContrast(const QImage& image, QWidget* control, const QColor& window) {
+// The contrast against what lies beside it of the strongest of the first pixels that differ from that, on
+// the line through the middle of the edge area. A progress bar is met from its far end, clear of the line
+// that marks how far it has come.
+double edgeContrast(const QImage& image, QWidget* control) {
     const QRect area = edgeArea(control).translated(control->mapTo(control->window(), QPoint()));
     const bool fromRight = qobject_cast<QProgressBar*>(control) != nullptr;
     const int y = area.center().y();
+    const QColor beside = image.pixelColor(fromRight ? area.right() + 2 : area.left() - 2, y);
     double strongest = 1;
     int seen = 0;
     for (int step = 0; step < area.width() + 2 && seen < 3; ++step) {
         const int x = fromRight ? area.right() + 2 - step : area.left() - 2 + step;
         const QColor pixel = image.pixelColor(x, y);
-        const double ratio = Colors::contrast(pixel, window);
+        const double ratio = Colors::contrast(pixel, beside);
         if (ratio < 1.05 && seen == 0)
             continue;
         strongest = std::max(strongest, ratio);
@@ -107,8 +113,8 @@ double edgeContrast(const QImage& image, QWidget* control, const QColor& window)
 
 } // namespace
 
-// Every control's edge or indicator reads at 3:1 against the window in both schemes, and at 4.5:1 with
-// increased contrast, measured on the drawn pixels.
+// Every control's edge or indicator reads at 3:1 against what lies beside it in both schemes, and at 4.5:1
+// with increased contrast, measured on the drawn pixels.
 TEST(ControlStyle, EveryEdgeAndIndicatorReadsInBothSchemesAndWithIncreasedContrast) {
     ControlStyle style;
     for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
@@ -119,9 +125,8 @@ TEST(ControlStyle, EveryEdgeAndIndicatorReadsInBothSchemesAndWithIncreasedContra
             const QPalette palette = Palettes::forScheme(scheme, QColor(0x35, 0x84, 0xe4));
             Controls controls(&style, palette);
             const QImage image = controls.panel.grab().toImage();
-            const QColor window = palette.color(QPalette::Window);
             for (QWidget* control : controls.all) {
-                const double ratio = edgeContrast(image, control, window);
+                const double ratio = edgeContrast(image, control);
                 EXPECT_GE(ratio, Colors::edgeContrast(increased)) << control->metaObject()->className();
             }
         }
