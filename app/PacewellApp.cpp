@@ -6,6 +6,7 @@
 #include "library/TakeLog.h"
 #include "library/Takes.h"
 #include "platform/AccessibilitySettings.h"
+#include "platform/ControlStyle.h"
 #include "platform/DesktopPortal.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeychainSecretStore.h"
@@ -30,6 +31,7 @@
 #include "ui/window/WindowActions.h"
 #include "ui/window/WindowMenus.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -60,6 +62,8 @@ PacewellApp::PacewellApp(Options options)
     m_menus =
         new WindowMenus(m_mainWindow->menuBar(), m_mainWindow->actions(), *m_undo, *m_messageBoxes,
                         {[this] { showSettings(); }, [this] { showViewerSettings(); }}, m_mainWindow.get());
+    if (auto* style = qobject_cast<ControlStyle*>(QApplication::style()))
+        style->follow(*m_accessibility);
     followObs();
     linkViewer();
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.

@@ -122,6 +122,17 @@ QList<Chapter> fromRecording(const Recording& recording) {
     return chapters;
 }
 
+QList<qint64> listedLengths(const QList<Chapter>& chapters) {
+    QList<qint64> lengths;
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        const qint64 start = i == 0 ? 0 : wholeSeconds(chapters.at(i).start);
+        const qint64 end = i + 1 < chapters.size() ? wholeSeconds(chapters.at(i + 1).start)
+                                                   : wholeSeconds(chapters.at(i).end);
+        lengths.append(std::max<qint64>(end - start, 0));
+    }
+    return lengths;
+}
+
 QString youtube(const QList<Chapter>& chapters) {
     QString text;
     for (qsizetype i = 0; i < chapters.size(); ++i)
@@ -134,20 +145,17 @@ QStringList youtubeWarnings(const QList<Chapter>& chapters) {
     if (chapters.size() < youtubeMinimumChapters)
         warnings.append(
             QCoreApplication::translate(
-                "Chapters", "YouTube shows chapters only when there are at least %1; these are %2.")
+                "Chapters", "YouTube shows chapters only when there are at least %1; this list has %2.")
                 .arg(youtubeMinimumChapters)
                 .arg(chapters.size()));
     QStringList shortOnes;
-    for (qsizetype i = 0; i < chapters.size(); ++i) {
-        // The site reads whole seconds, so the lengths are measured between the listed times.
-        const qint64 start = i == 0 ? 0 : wholeSeconds(chapters.at(i).start);
-        const qint64 end = i + 1 < chapters.size() ? wholeSeconds(chapters.at(i + 1).start)
-                                                   : wholeSeconds(chapters.at(i).end);
-        if (end - start < youtubeMinimumSeconds)
+    // The site reads whole seconds, so the lengths are measured between the listed times.
+    const QList<qint64> lengths = listedLengths(chapters);
+    for (qsizetype i = 0; i < chapters.size(); ++i)
+        if (lengths.at(i) < youtubeMinimumSeconds)
             shortOnes.append(QCoreApplication::translate("Chapters", "“%1” (%2 s)")
                                  .arg(oneLine(chapters.at(i).title))
-                                 .arg(end - start));
-    }
+                                 .arg(lengths.at(i)));
     // One sentence however many there are: a long script may have hundreds.
     constexpr qsizetype named = 3;
     if (shortOnes.size() > named)

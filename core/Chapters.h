@@ -32,6 +32,10 @@ QList<Chapter> ofTake(const Take& take, bool keepPauses = false);
 // One chapter per section, at its planned times.
 QList<Chapter> fromRecording(const Recording& recording);
 
+// Each chapter's length in whole seconds as a list of them shows it: from its listed start to the next
+// one's (the last to its end), every time with its fraction dropped and the first at 0:00, so that the
+// lengths add up to the listed end.
+QList<qint64> listedLengths(const QList<Chapter>& chapters);
 // "m:ss Title" lines ("h:mm:ss" from an hour on) for a video description; the first at 0:00.
 QString youtube(const QList<Chapter>& chapters);
 // Sentences about what keeps the site from showing these chapters: fewer than 3, or one under 10 seconds.

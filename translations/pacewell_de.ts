@@ -11,10 +11,6 @@
 <context>
     <name>Chapters</name>
     <message>
-        <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
-        <translation>YouTube zeigt Kapitel erst ab %1 Stück an; hier sind es %2.</translation>
-    </message>
-    <message>
         <source>“%1” (%2 s)</source>
         <translation>„%1“ (%2 s)</translation>
     </message>
@@ -28,6 +24,10 @@
     <message>
         <source>YouTube needs every chapter to last at least %1 seconds; shorter: %2.</source>
         <translation>YouTube verlangt, dass jedes Kapitel mindestens %1 Sekunden dauert; kürzer sind: %2.</translation>
+    </message>
+    <message>
+        <source>YouTube shows chapters only when there are at least %1; this list has %2.</source>
+        <translation>YouTube zeigt Kapitel erst ab %1 Stück an; diese Liste hat %2.</translation>
     </message>
 </context>
 <context>
@@ -236,6 +236,10 @@
     <message>
         <source>Could not open your mail program. Write to %1.</source>
         <translation>Ihr E-Mail-Programm konnte nicht geöffnet werden. Schreiben Sie an %1.</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this computer. Write to %1.</source>
+        <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet. Schreiben Sie an %1.</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1172,10 @@
         <source>None yet: this is the first take of this script.</source>
         <translation>Noch keine: Dies ist die erste Aufnahme dieses Skripts.</translation>
     </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 kürzer</translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1525,6 +1533,18 @@
     <message>
         <source>Show on another device…</source>
         <translation>Auf einem anderen Gerät zeigen …</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

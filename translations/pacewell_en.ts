@@ -11,10 +11,6 @@
 <context>
     <name>Chapters</name>
     <message>
-        <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>“%1” (%2 s)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -27,6 +23,10 @@
     </message>
     <message>
         <source>YouTube needs every chapter to last at least %1 seconds; shorter: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube shows chapters only when there are at least %1; this list has %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -235,6 +235,10 @@
     </message>
     <message>
         <source>Could not open your mail program. Write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this computer. Write to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1168,6 +1172,10 @@
         <source>None yet: this is the first take of this script.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 under</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1524,6 +1532,18 @@
     </message>
     <message>
         <source>Show on another device…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,9 @@
 #include "tests/app/AppFixture.h"
 
+#include "platform/Clipboard.h"
+#include "platform/DesktopServices.h"
 #include "platform/MessageBoxes.h"
+#include "tests/support/MailDesktop.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/sheets/FormatHelp.h"
 #include "ui/window/WindowMenus.h"
@@ -238,15 +241,20 @@ TEST(WindowMenus, DeleteAsksFirstAndUndoNamesTheDeletion) {
     EXPECT_FALSE(f.app->menus()->item(u"Redo"_s)->isEnabled());
 }
 
-TEST(WindowMenus, ContactSupportSaysWhyWhenNoMailProgramOpens) {
-    // Only the offscreen platform is known to have no way of opening links.
-    if (QGuiApplication::platformName() != u"offscreen"_s)
-        GTEST_SKIP() << "would open the desktop's mail program";
+// With no mail program to open the link, "Contact support…" says so and offers the address to copy,
+// rather than sending the link off to fail unseen.
+TEST(WindowMenus, ContactSupportWithoutAMailProgramShowsTheAddressToCopy) {
+    const MailDesktop desktop;
     AppFixture f;
+    Clipboard::setText(u"before"_s);
     MessageBoxes& boxes = f.app->messageBoxes();
     boxes.setNextAnswer(0);
     f.app->menus()->item(u"Contact support…"_s)->trigger();
     ASSERT_TRUE(boxes.lastShown().has_value());
-    EXPECT_EQ(boxes.lastShown()->title, u"Pacewell"_s);
-    EXPECT_TRUE(boxes.lastShown()->message.startsWith(u"Could not open your mail program. Write to "_s));
+    EXPECT_EQ(boxes.lastShown()->title, u"Contact support"_s);
+    EXPECT_EQ(boxes.lastShown()->message, u"No mail program is set up on this computer. Write to "_s +
+                                              DesktopServices::supportAddress() + u"."_s);
+    EXPECT_EQ(boxes.lastShown()->buttons, (QStringList{u"Copy Address"_s, u"OK"_s}));
+    EXPECT_EQ(boxes.lastShown()->defaultButton, 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Clipboard::text() == DesktopServices::supportAddress(); }));
 }

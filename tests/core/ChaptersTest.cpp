@@ -3,7 +3,9 @@
 #include "tests/support/TestLibrary.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <ostream>
 #include <string_view>
 #include <tuple>
@@ -157,7 +159,10 @@ TEST(Chapters, YouTubeWarningsTable) {
         {"enough, all long enough", {{0, 10, u"A"_s}, {10, 20, u"B"_s}, {20, 30, u"C"_s}}, {}},
         {"two chapters",
          {{0, 10, u"A"_s}, {10, 20, u"B"_s}},
-         {u"YouTube shows chapters only when there are at least 3; these are 2."_s}},
+         {u"YouTube shows chapters only when there are at least 3; this list has 2."_s}},
+        {"one chapter",
+         {{0, 30, u"A"_s}},
+         {u"YouTube shows chapters only when there are at least 3; this list has 1."_s}},
         {"one short in whole seconds: 9.5 s apart, listed 9 s apart",
          {{0, 10.25, u"A"_s}, {10.25, 19.75, u"B"_s}, {19.75, 40, u"C"_s}},
          {u"YouTube needs every chapter to last at least 10 seconds; shorter: \u201cB\u201d (9 s)."_s}},
@@ -171,6 +176,33 @@ TEST(Chapters, YouTubeWarningsTable) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Chapters::youtubeWarnings(c.chapters), c.expected) << c.name;
+}
+
+// A chapter lasts from its listed start to the next one's, each time with its fraction dropped: one rule
+// for the warnings and the take sheet, whose lengths add up to the listed end.
+TEST(Chapters, ListedLengthsTable) {
+    const struct {
+        const char* name;
+        QList<Chapter> chapters;
+        QList<qint64> lengths;
+    } cases[] = {
+        {"whole seconds", {{0, 10, u"A"_s}, {10, 30, u"B"_s}}, {10, 20}},
+        {"half a second first", {{0, 0.5, u"A"_s}, {0.5, 20.5, u"B"_s}}, {0, 20}},
+        {"fractions on both sides",
+         {{0, 10.25, u"A"_s}, {10.25, 19.75, u"B"_s}, {19.75, 40.9, u"C"_s}},
+         {10, 9, 21}},
+        {"a first start after zero counts from 0:00", {{0.4, 5.2, u"A"_s}, {5.2, 9.99, u"B"_s}}, {5, 4}},
+        {"only a fraction", {{0, 0.8, u"A"_s}}, {0}},
+        {"none", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<qint64> lengths = Chapters::listedLengths(c.chapters);
+        EXPECT_EQ(lengths, c.lengths);
+        if (!c.chapters.isEmpty())
+            EXPECT_EQ(std::accumulate(lengths.begin(), lengths.end(), qint64(0)),
+                      qint64(std::floor(c.chapters.last().end)));
+    }
 }
 
 TEST(Chapters, SavesAFileInOneStep) {

@@ -1,8 +1,10 @@
+#include "platform/Typography.h"
 #include "tests/ui/LibraryPaneTestSupport.h"
 
 #include "ui/library/CueRowLayout.h"
 #include "ui/library/FileButtons.h"
 #include "ui/library/TextSizeSlider.h"
+#include "ui/widgets/TabularLabel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -167,6 +169,23 @@ TEST(LibraryPane, TheTextSizeSliderStoresTheSizeAndKeepsTheCurrentRowCentred) {
     EXPECT_EQ(slider->value(), 18);
     EXPECT_TRUE(f.shows(u"18 pt"_s));
     EXPECT_LE(std::abs(f.offCentre(150)), 1);
+}
+
+// The size beside the slider is in the interface's face, not a typewriter's, and keeps one width.
+TEST(LibraryPane, TheTextSizeFigureIsInTheInterfaceFaceAndKeepsItsWidth) {
+    PaneFixture f;
+    TabularLabel* figure = nullptr;
+    for (TabularLabel* label : f.pane->findChildren<TabularLabel*>())
+        if (label->text() == u"25 pt"_s)
+            figure = label;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->font().family(), Typography::font(TextStyle::Caption).family());
+    EXPECT_EQ(figure->font().pointSizeF(), Typography::font(TextStyle::Caption).pointSizeF());
+    const qreal width = figure->naturalWidth();
+    for (int points = 18; points <= 40; ++points) {
+        f.preferences->setScriptTextSize(points);
+        EXPECT_EQ(figure->naturalWidth(), width) << points;
+    }
 }
 
 TEST(LibraryPane, FileButtonsTakeOneRowOnlyWhenItFits) {

@@ -4,6 +4,7 @@
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "ui/library/TextSizeSlider.h"
+#include "ui/widgets/TabularLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,12 +27,13 @@ int wholePoints(const Preferences& preferences) {
 } // namespace
 
 TextSizeRow::TextSizeRow(Preferences& preferences, const AccessibilitySettings& contrast, QWidget* parent)
-    : QWidget(parent), m_preferences(preferences), m_slider(new TextSizeSlider), m_points(new QLabel) {
+    : QWidget(parent), m_preferences(preferences), m_slider(new TextSizeSlider), m_points(new TabularLabel) {
     auto* title = new QLabel(tr("Text size"));
     Typography::apply(title, TextStyle::Caption);
-    // Digits of equal width keep the label from shifting the row while the slider moves.
-    m_points->setFont(Typography::monospaced(TextStyle::Caption));
-    for (QLabel* label : {title, m_points})
+    // In the interface's face with digits of equal width, so that the row does not shift while the slider
+    // moves.
+    Typography::apply(m_points, TextStyle::Caption);
+    for (QLabel* label : {title, static_cast<QLabel*>(m_points)})
         TextTone::secondary(label, &contrast);
 
     auto* layout = new QHBoxLayout(this);

@@ -104,7 +104,8 @@ QLayout* TimerPanel::buildControls(const AccessibilitySettings& contrast) {
     controls->setSpacing(controlSpacing);
     m_progress = new ScriptProgress(contrast, this);
     controls->addWidget(m_progress);
-    m_choice = new SegmentedChoice(tr("At section end"), {tr("Auto advance"), tr("Hold at zero")}, this);
+    m_choice =
+        new SegmentedChoice(tr("At section end"), {tr("Auto advance"), tr("Hold at zero")}, contrast, this);
     controls->addWidget(m_choice, 0, Qt::AlignHCenter);
     QLayout* buttons = buildButtons();
     controls->addLayout(buttons);
