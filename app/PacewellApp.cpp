@@ -95,7 +95,7 @@ void PacewellApp::showSettings() {
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_store, *m_preferences, *m_colorScheme);
         m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
     }
-    m_settingsWindow->present();
+    m_settingsWindow->present(m_mainWindow.get());
 }
 
 void PacewellApp::bringToFront() {

@@ -5,7 +5,7 @@
 // The large time display: the time left in the current section, rounded up to whole seconds, as the
 // window writes durations; read out as "N seconds remaining". While a held section counts its overtime it
 // shows the time past zero as "+m:ss" in a warm colour, read out as "N seconds over". It shrinks to half
-// size in a narrow pane.
+// size in a narrow or short pane.
 class ClockDisplay : public TabularLabel {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "library/Takes.h"
 #include "platform/Preferences.h"
 #include "platform/WindowAppearance.h"
+#include "platform/WindowPlacement.h"
 #include "ui/library/LibraryPane.h"
 #include "ui/timer/TimerBackdrop.h"
 #include "ui/timer/TimerPanel.h"
@@ -23,7 +24,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr QSize defaultSize(1140, 820);
-constexpr QSize minimumContentSize(920, 700);
+// The height follows what the panes need, so that the window fits a 1280×720 screen with its panels.
+constexpr int minimumContentWidth = 920;
 constexpr int libraryMinimumWidth = 400;
 constexpr int libraryIdealWidth = 560;
 
@@ -63,7 +65,7 @@ void MainWindow::buildPanes() {
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({libraryIdealWidth, defaultSize.width() - libraryIdealWidth});
-    m_splitter->setMinimumSize(minimumContentSize);
+    m_splitter->setMinimumWidth(minimumContentWidth);
     setCentralWidget(m_splitter);
 }
 
@@ -72,6 +74,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (m_started)
         return;
     m_started = true;
+    // Before it is mapped: a window larger than its screen's free area hides its controls past the edge.
+    WindowPlacement::fitToScreen(this, this);
     // Read the library once the first frame is on screen, so that a large one never holds it up; the
     // window shows "Loading" meanwhile.
     QWindow* handle = windowHandle();
