@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -204,6 +205,26 @@ TEST(Application, SettingsOpenCentredOnTheWindowAndScrollWhereTheScreenIsShort) 
     EXPECT_TRUE(area.contains(settings->frameGeometry())) << settings->frameGeometry().height() << " high";
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+}
+
+// With the settings window in front the main window's commands are disabled, which pushes the focus off
+// the focused one; back in front, the main window has it where it was.
+TEST(Application, TheFocusComesBackFromTheSettingsWindow) {
+    AppFixture f;
+    f.showLoaded();
+    QAbstractButton* edit = nullptr;
+    for (auto* button : f.window().findChildren<QPushButton*>())
+        if (button->text() == u"Edit"_s)
+            edit = button;
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    f.app->showSettings();
+    AppFixture::activate(f.app->settingsWindow());
+    ASSERT_FALSE(edit->isEnabled());
+    EXPECT_NE(f.window().focusWidget(), edit);
+    f.app->settingsWindow()->close();
+    AppFixture::activate(&f.window());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 1000));
 }
 
 // However often it is opened, the settings window holds its sections once; it goes before the OBS

@@ -7,10 +7,12 @@
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "ui/library/CueList.h"
+#include "ui/library/CueRow.h"
 #include "ui/library/FileButtons.h"
 #include "ui/library/RecoveryBanner.h"
 #include "ui/library/TextSizeRow.h"
 #include "ui/widgets/ActionBinding.h"
+#include "ui/widgets/SingleTabStop.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,8 +96,32 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
 
     m_notice->setContentsMargins(0, noticeAround, 0, noticeAround);
 
+    // One stop in the keyboard order between the file buttons and the text size, as the pane reads.
+    new SingleTabStop(m_list, [this] { return sectionsEntry(); });
+
     connectControls(commands);
     followStore();
+}
+
+QWidget* LibraryPane::sectionsEntry() const {
+    const QRect view = m_list->viewport()->rect();
+    CueRow* first = nullptr;
+    for (CueRow* row : m_list->boundRows()) {
+        if (!row->isEnabled() || !view.intersects(row->geometry()))
+            continue;
+        if (row->isCurrent())
+            return row;
+        if (!first)
+            first = row;
+    }
+    return first;
+}
+
+QWidget* LibraryPane::firstFocus() const {
+    if (m_newScript->isEnabled())
+        return m_newScript;
+    QWidget* recover = m_banner->recoverButton();
+    return m_banner->isVisible() && recover->isEnabled() ? recover : nullptr;
 }
 
 QLayout* LibraryPane::buildHeader() {

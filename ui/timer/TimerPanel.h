@@ -36,6 +36,7 @@ public:
     // A small line under the hint about the link to a recorder; hidden while `line` is empty.
     void setLinkStatus(const QString& line);
     QLabel* linkStatus() const { return m_linkStatus; }
+    QAbstractButton* startPauseButton() const { return m_startPause; }
 
 private:
     QLayout* buildHeader(const AccessibilitySettings& contrast);

@@ -8,9 +8,13 @@
 #include "ui/library/LibraryPane.h"
 #include "ui/timer/TimerBackdrop.h"
 #include "ui/timer/TimerPanel.h"
+#include "ui/widgets/ReturnPressesButton.h"
 #include "ui/window/DropOverlay.h"
+#include "ui/window/FocusKeeper.h"
 #include "ui/window/WindowActions.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -41,6 +45,8 @@ MainWindow::MainWindow(Store& store, const Services& services, QString libraryFo
     buildPanes();
     m_dropOverlay = new DropOverlay(this);
     resize(defaultSize);
+    new ReturnPressesButton(this);
+    keepFocus();
 }
 
 Editor* MainWindow::editor() const {
@@ -50,12 +56,12 @@ Editor* MainWindow::editor() const {
 void MainWindow::buildPanes() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    auto* library = new LibraryPane(m_store, m_services.preferences, m_services.accessibility, *m_actions);
-    library->setObjectName(u"libraryPane"_s);
-    library->setMinimumWidth(libraryMinimumWidth);
-    connect(library, &LibraryPane::recoveryRequested, m_flows, &WindowFlows::confirmRecovery);
-    connect(library, &LibraryPane::showLibraryFolderRequested, m_flows, &WindowFlows::showLibraryFolder);
-    m_splitter->addWidget(library);
+    m_library = new LibraryPane(m_store, m_services.preferences, m_services.accessibility, *m_actions);
+    m_library->setObjectName(u"libraryPane"_s);
+    m_library->setMinimumWidth(libraryMinimumWidth);
+    connect(m_library, &LibraryPane::recoveryRequested, m_flows, &WindowFlows::confirmRecovery);
+    connect(m_library, &LibraryPane::showLibraryFolderRequested, m_flows, &WindowFlows::showLibraryFolder);
+    m_splitter->addWidget(m_library);
     m_timerPanel = new TimerPanel(m_store, m_services.preferences, m_services.accessibility,
                                   m_services.takes.clock(), *m_actions);
     m_timerPanel->setObjectName(u"timerPanel"_s);
@@ -67,6 +73,26 @@ void MainWindow::buildPanes() {
     m_splitter->setSizes({libraryIdealWidth, defaultSize.width() - libraryIdealWidth});
     m_splitter->setMinimumWidth(minimumContentWidth);
     setCentralWidget(m_splitter);
+}
+
+// The window's controls are held while it has something open, another of Pacewell's windows is in front
+// or the library is being read or written; the focus comes back once they are not.
+void MainWindow::keepFocus() {
+    auto* keeper = new FocusKeeper(
+        this, [this] { return !m_actions->idle() || m_store.loading() || m_store.saving(); },
+        [this] { return firstFocus(); });
+    for (const auto signal : {&Store::loadingChanged, &Store::savingChanged})
+        connect(&m_store, signal, keeper, &FocusKeeper::holdMayHaveEnded, Qt::QueuedConnection);
+    connect(m_flows, &WindowFlows::presentationsChanged, keeper, &FocusKeeper::holdMayHaveEnded,
+            Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::focusWindowChanged, keeper, &FocusKeeper::holdMayHaveEnded,
+            Qt::QueuedConnection);
+}
+
+QWidget* MainWindow::firstFocus() const {
+    if (QAbstractButton* start = m_timerPanel->startPauseButton(); start->isEnabled())
+        return start;
+    return m_library->firstFocus();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
