@@ -35,6 +35,7 @@ else
     packages+=(playerctl dbus-daemon)
     packages+=(ffmpeg) # the chapter tests read the files with it
     packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
+    packages+=(xvfb at-spi2-core python3-pyatspi) # what a screen reader hears, on a real accessibility bus
 fi
 
 missing=()

@@ -52,6 +52,22 @@ TEST(LibraryPane, ChoosingAScriptSelectsItAndListsItsSections) {
     EXPECT_EQ(chooser->currentIndex(), 0);
 }
 
+// Qt's combo box on Linux names itself after its current item; assistive technologies take "Saved script"
+// from the label that names it, which the bus reports as labelled-by (see tests/desktop).
+TEST(LibraryPane, TheChooserIsLabelledSavedScriptAndNamedAfterTheScript) {
+    PaneFixture f;
+    f.loadWith({makeRecording(2, 10, u"Product tour"_s)});
+    auto* chooser = f.control<QComboBox>(u"Saved script"_s);
+    ASSERT_NE(chooser, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chooser);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Product tour"_s);
+    QStringList labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{u"Saved script"_s});
+}
+
 TEST(LibraryPane, RowsAreNumberedAndLabelledForScreenReaders) {
     for (const auto& [index, number] : {std::pair{0, "01"}, {8, "09"}, {9, "10"}, {99, "100"}, {999, "1000"}})
         EXPECT_EQ(CueRowLayout::numberText(index), QString::fromLatin1(number));

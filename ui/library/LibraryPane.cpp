@@ -59,7 +59,7 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
       m_fileButtons(new FileButtons), m_loading(buildLoading()), m_banner(new RecoveryBanner),
       m_notice(plainLabel({}, TextStyle::Callout)), m_list(new CueList(store, preferences, accessibility)),
       m_textSize(new TextSizeRow(preferences, accessibility)) {
-    m_chooser->setAccessibleName(tr("Saved script"));
+    labelChooser();
     m_chooser->setToolTip(tr("Script"));
     m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_chooser->setMinimumContentsLength(12);
@@ -101,6 +101,15 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
 
     connectControls(commands);
     followStore();
+}
+
+// Assistive technologies on Linux name a combo box after its current item and take its label from the
+// label that names it as its buddy; the label is not shown, as the chooser's title is not.
+void LibraryPane::labelChooser() {
+    m_chooser->setAccessibleName(tr("Saved script"));
+    auto* label = new QLabel(m_chooser->accessibleName(), this);
+    label->setBuddy(m_chooser);
+    label->hide();
 }
 
 QWidget* LibraryPane::sectionsEntry() const {

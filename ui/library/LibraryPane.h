@@ -40,6 +40,7 @@ private:
     QLayout* buildHeader();
     QLayout* buildSummary();
     QWidget* buildLoading();
+    void labelChooser();
     // The row the keyboard enters the sections list at: the current one when it is in view, else the first
     // in view.
     QWidget* sectionsEntry() const;
