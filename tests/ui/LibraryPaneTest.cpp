@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,6 +67,16 @@ TEST(LibraryPane, TheChooserIsLabelledSavedScriptAndNamedAfterTheScript) {
     for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
         labels << label->text(QAccessible::Name);
     EXPECT_EQ(labels, QStringList{u"Saved script"_s});
+}
+
+TEST(LibraryPane, EditAndTheTrashButtonSitAtTheStylesSpacing) {
+    PaneFixture f;
+    f.loadWith({makeRecording(2)});
+    QWidget* edit = f.control(u"Edit"_s);
+    QWidget* trash = f.control(u"Delete script"_s);
+    ASSERT_TRUE(edit && trash);
+    const int gap = trash->geometry().left() - edit->geometry().right() - 1;
+    EXPECT_EQ(gap, f.pane->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
 }
 
 TEST(LibraryPane, RowsAreNumberedAndLabelledForScreenReaders) {

@@ -143,6 +143,8 @@ QLayout* LibraryPane::buildHeader() {
 
 QLayout* LibraryPane::buildSummary() {
     auto* row = new QHBoxLayout;
+    // A nested row takes the column's spacing, none, which leaves Edit and the trash button touching.
+    row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
     row->addWidget(m_summary);
     row->addStretch();
     row->addWidget(m_edit);
