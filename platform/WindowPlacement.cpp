@@ -32,11 +32,16 @@ QPoint WindowPlacement::centred(QSize frameSize, const QRect& over, const QRect&
     return {x, y};
 }
 
+QRect WindowPlacement::freeArea(const QRect& geometry, const QRect& available) {
+    constexpr int assumedPanel = 48;
+    return available == geometry ? geometry.adjusted(0, 0, 0, -assumedPanel) : available;
+}
+
 QRect WindowPlacement::freeArea(const QWidget* widget) {
     const QScreen* screen = widget->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? freeArea(screen->geometry(), screen->availableGeometry()) : QRect();
 }
 
 QMargins WindowPlacement::frameOf(const QWidget* window, const QWidget* like) {

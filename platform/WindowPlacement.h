@@ -20,6 +20,10 @@ QSize fitted(QSize wanted, QSize minimum, const QRect& area, const QMargins& fra
 // larger than the area keeps its top-left corner in it.
 QPoint centred(QSize frameSize, const QRect& over, const QRect& area);
 
+// The free area of a screen of `geometry` whose desktop reports `available` as free. A desktop that
+// reports nothing (Wayland never does, nor a window manager without panels) may still draw a panel, so
+// room for one as tall as common desktops' is kept.
+QRect freeArea(const QRect& geometry, const QRect& available);
 // The free area of the screen that `widget`'s window is on.
 QRect freeArea(const QWidget* widget);
 // The frame around the top-level `window`: its own once it is shown; before, that of the shown window

@@ -45,3 +45,13 @@ TEST(WindowPlacement, AFrameIsCentredOverItsWindowAndKeptInsideTheFreeArea) {
             << c.over.x() << "," << c.over.y();
     }
 }
+
+// Where the desktop reports its panels the free area is what it reports; where it reports none, room for
+// a panel is kept all the same.
+TEST(WindowPlacement, TheFreeAreaKeepsRoomForAPanelNobodyReported) {
+    const QRect screen(0, 0, 1280, 720);
+    EXPECT_EQ(WindowPlacement::freeArea(screen, topBar), topBar);
+    EXPECT_EQ(WindowPlacement::freeArea(screen, screen), QRect(0, 0, 1280, 672));
+    const QRect second(1280, 0, 1366, 768);
+    EXPECT_EQ(WindowPlacement::freeArea(second, second), QRect(1280, 0, 1366, 720));
+}
