@@ -5,8 +5,8 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // CTest's discovery runs the binary without the test environment, so default to offscreen here.
-    // Offscreen, the screens are those of tests/data/screens.json: a large one first in line, and the
-    // small ones a window must fit; the last one listed is the primary screen.
+    // Offscreen, the screens are those of tests/data/screens.json: a large primary one (the platform makes
+    // the last one listed primary) and the small ones a window must fit.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PACEWELL_TEST_DATA "/screens.json");

@@ -30,8 +30,9 @@ void SingleTabStop::updateStop() {
 }
 
 void SingleTabStop::adopt(QObject* row) {
+    // Rows are what takes the focus there; an empty state laid over the list does not.
     auto* widget = qobject_cast<QWidget*>(row);
-    if (!widget)
+    if (!widget || widget->focusPolicy() == Qt::NoFocus)
         return;
     widget->setFocusPolicy(Qt::ClickFocus);
     widget->removeEventFilter(this);
