@@ -120,7 +120,7 @@ void PacewellApp::showSettings() {
         m_viewerSettings = new ViewerSettings(*m_preferences, *m_viewer, &ViewerAddresses::ofThisMachine);
         m_settingsWindow->addSection(m_viewerSettings);
     }
-    m_settingsWindow->present();
+    m_settingsWindow->present(m_mainWindow.get());
 }
 
 void PacewellApp::showViewerSettings() {

@@ -41,6 +41,7 @@ else
     packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
     # X11 and Wayland servers to pull away from under a running take.
     packages+=(xvfb weston qt6-wayland)
+    packages+=(at-spi2-core python3-pyatspi) # what a screen reader hears, on a real accessibility bus
     # A real browser for the viewer page's tests, and a scanner that reads its QR code back.
     packages+=(chromium zbar-tools)
 fi

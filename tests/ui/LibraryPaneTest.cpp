@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +53,32 @@ TEST(LibraryPane, ChoosingAScriptSelectsItAndListsItsSections) {
     // A selection made elsewhere shows in the chooser without choosing again.
     f.store().choose(first.id);
     EXPECT_EQ(chooser->currentIndex(), 0);
+}
+
+// Qt's combo box on Linux names itself after its current item; assistive technologies take "Saved script"
+// from the label that names it, which the bus reports as labelled-by (see tests/desktop).
+TEST(LibraryPane, TheChooserIsLabelledSavedScriptAndNamedAfterTheScript) {
+    PaneFixture f;
+    f.loadWith({makeRecording(2, 10, u"Product tour"_s)});
+    auto* chooser = f.control<QComboBox>(u"Saved script"_s);
+    ASSERT_NE(chooser, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chooser);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Product tour"_s);
+    QStringList labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{u"Saved script"_s});
+}
+
+TEST(LibraryPane, EditAndTheTrashButtonSitAtTheStylesSpacing) {
+    PaneFixture f;
+    f.loadWith({makeRecording(2)});
+    QWidget* edit = f.control(u"Edit"_s);
+    QWidget* trash = f.control(u"Delete script"_s);
+    ASSERT_TRUE(edit && trash);
+    const int gap = trash->geometry().left() - edit->geometry().right() - 1;
+    EXPECT_EQ(gap, f.pane->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
 }
 
 TEST(LibraryPane, RowsAreNumberedAndLabelledForScreenReaders) {

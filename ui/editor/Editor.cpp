@@ -214,6 +214,8 @@ void Editor::importTable() {
         if (m_name->text() != m_draft.recording().title)
             m_name->setText(m_draft.recording().title);
         m_list->reload();
+        // The imported script reads from its beginning, wherever the old one was scrolled to.
+        m_list->scrollToSection(0);
     }
     m_importMessage->setText(m_draft.importMessage());
     refresh();

@@ -7,10 +7,12 @@
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "ui/library/CueList.h"
+#include "ui/library/CueRow.h"
 #include "ui/library/FileButtons.h"
 #include "ui/library/RecoveryBanner.h"
 #include "ui/library/TextSizeRow.h"
 #include "ui/widgets/ActionBinding.h"
+#include "ui/widgets/SingleTabStop.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +59,7 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
       m_fileButtons(new FileButtons), m_loading(buildLoading()), m_banner(new RecoveryBanner),
       m_notice(plainLabel({}, TextStyle::Callout)), m_list(new CueList(store, preferences, accessibility)),
       m_textSize(new TextSizeRow(preferences, accessibility)) {
-    m_chooser->setAccessibleName(tr("Saved script"));
+    labelChooser();
     m_chooser->setToolTip(tr("Script"));
     m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_chooser->setMinimumContentsLength(12);
@@ -94,8 +96,41 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
 
     m_notice->setContentsMargins(0, noticeAround, 0, noticeAround);
 
+    // One stop in the keyboard order between the file buttons and the text size, as the pane reads.
+    new SingleTabStop(m_list, [this] { return sectionsEntry(); });
+
     connectControls(commands);
     followStore();
+}
+
+// Assistive technologies on Linux name a combo box after its current item and take its label from the
+// label that names it as its buddy; the label is not shown, as the chooser's title is not.
+void LibraryPane::labelChooser() {
+    m_chooser->setAccessibleName(tr("Saved script"));
+    auto* label = new QLabel(m_chooser->accessibleName(), this);
+    label->setBuddy(m_chooser);
+    label->hide();
+}
+
+QWidget* LibraryPane::sectionsEntry() const {
+    const QRect view = m_list->viewport()->rect();
+    CueRow* first = nullptr;
+    for (CueRow* row : m_list->boundRows()) {
+        if (!row->isEnabled() || !view.intersects(row->geometry()))
+            continue;
+        if (row->isCurrent())
+            return row;
+        if (!first)
+            first = row;
+    }
+    return first;
+}
+
+QWidget* LibraryPane::firstFocus() const {
+    if (m_newScript->isEnabled())
+        return m_newScript;
+    QWidget* recover = m_banner->recoverButton();
+    return m_banner->isVisible() && recover->isEnabled() ? recover : nullptr;
 }
 
 QLayout* LibraryPane::buildHeader() {
@@ -108,6 +143,8 @@ QLayout* LibraryPane::buildHeader() {
 
 QLayout* LibraryPane::buildSummary() {
     auto* row = new QHBoxLayout;
+    // A nested row takes the column's spacing, none, which leaves Edit and the trash button touching.
+    row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
     row->addWidget(m_summary);
     row->addStretch();
     row->addWidget(m_edit);

@@ -28,6 +28,9 @@ public:
 
     CueList* sectionsList() const { return m_list; }
     FileButtons* fileButtons() const { return m_fileButtons; }
+    // Where the keyboard starts when the script cannot be started: New script, or the way out of an
+    // unreadable library; nothing while neither can be pressed.
+    QWidget* firstFocus() const;
 
 Q_SIGNALS:
     void recoveryRequested();
@@ -37,6 +40,10 @@ private:
     QLayout* buildHeader();
     QLayout* buildSummary();
     QWidget* buildLoading();
+    void labelChooser();
+    // The row the keyboard enters the sections list at: the current one when it is in view, else the first
+    // in view.
+    QWidget* sectionsEntry() const;
     void connectControls(const WindowCommands& commands);
     void followStore();
     void showScripts();

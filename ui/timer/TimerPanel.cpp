@@ -62,7 +62,8 @@ QSpacerItem* flexibleSpace() {
 
 TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
                        const WindowCommands& commands, QWidget* parent)
-    : QWidget(parent), m_store(store), m_preferences(preferences), m_presenter(new ClockPresenter(store, this)) {
+    : QWidget(parent), m_store(store), m_preferences(preferences),
+      m_presenter(new ClockPresenter(store, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(itemSpacing);

@@ -56,9 +56,11 @@ qreal TabularLabel::naturalWidth() const {
 
 qreal TabularLabel::scale() const {
     const qreal natural = naturalWidth();
-    if (natural <= 0)
+    const qreal height = QFontMetricsF(font()).height();
+    if (natural <= 0 || height <= 0)
         return 1.0;
-    return std::clamp(contentsRect().width() / natural, m_minimumScale, 1.0);
+    const QRect area = contentsRect();
+    return std::clamp(std::min(area.width() / natural, area.height() / height), m_minimumScale, 1.0);
 }
 
 qreal TabularLabel::drawnWidth() const {
@@ -73,9 +75,10 @@ QSize TabularLabel::sizeHint() const {
 
 QSize TabularLabel::minimumSizeHint() const {
     const QMargins margins = contentsMargins();
-    // The height stays that of the full size, so that the layout around does not move as it shrinks.
+    // The height does not follow the text, so that the layout around does not move as it changes.
     return QSize(int(std::ceil(naturalWidth() * m_minimumScale)) + margins.left() + margins.right(),
-                 sizeHint().height());
+                 int(std::ceil(QFontMetricsF(font()).height() * m_minimumScale)) + margins.top() +
+                     margins.bottom());
 }
 
 void TabularLabel::changeEvent(QEvent* event) {

@@ -9,9 +9,9 @@ class QFontMetricsF;
 
 // A one-line label whose digits each sit centred in a cell as wide as the widest digit, so that a
 // counting figure never changes width (common desktop fonts have proportional digits) and the space
-// around a narrow digit stays even. When its pane is narrower than the text, the text shrinks down to
-// `minimumScale` of its size, never elided or clipped. A QLabel so that assistive technologies read it
-// as text.
+// around a narrow digit stays even. When it is given less room than the text needs, the text shrinks down
+// to `minimumScale` of its size, never elided or clipped; it is given less height only when its vertical
+// size policy lets it shrink. A QLabel so that assistive technologies read it as text.
 class TabularLabel : public QLabel {
     Q_OBJECT
 public:

@@ -168,6 +168,7 @@ WindowActions::Conditions WindowActions::conditions() const {
 // The one place that says what the window can do now.
 void WindowActions::refresh() {
     const Conditions now = conditions();
+    m_idle = now.idle;
     for (const Entry& each : entries())
         action(each.command)->setEnabled(now.*each.enabledWhen);
     action(Command::StartPause)->setText(behindAnotherWindow() ? tr("Start") : m_store.actionLabel());

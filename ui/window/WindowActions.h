@@ -44,6 +44,9 @@ public:
     // Where the command's item goes; nothing for one the menus reach another way.
     static std::optional<Placement> placement(Command command);
     void setStartGate(StartGate gate);
+    // The window was not behind another window of Pacewell and had nothing open when the actions were last
+    // enabled or disabled by that.
+    bool idle() const { return m_idle; }
 
 Q_SIGNALS:
     // The enabled states and texts were worked out again; some may have changed.
@@ -84,4 +87,5 @@ private:
     StartGate m_startGate;
     // What the command being triggered turned out to be, for run().
     std::optional<QFuture<Result<void>>> m_outcome;
+    bool m_idle = false;
 };
