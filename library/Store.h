@@ -101,6 +101,9 @@ public:
     void pause();
     // Goes to section `i`, stopped, at its full length.
     void jump(int i);
+    // While a section of a started script is current (running, paused or waiting), starts it again from
+    // its full length and runs.
+    void retake();
     // Goes to the first section, stopped, at its full length.
     void reset();
 
@@ -119,6 +122,8 @@ Q_SIGNALS:
     void startedChanged();
     void waitingChanged();
     void autoAdvanceChanged();
+    // The current section started again (retake()); sent before the change signals of the same step.
+    void retaken();
 
 private:
     // Runs the ticker exactly while playback runs, in phase with the running section's deadline.
