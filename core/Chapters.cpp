@@ -194,6 +194,20 @@ QByteArray podcastJson(const QList<Chapter>& chapters) {
     return QJsonDocument(QJsonObject{{u"version"_s, u"1.2.0"_s}, {u"chapters"_s, list}}).toJson();
 }
 
+QByteArray encode(Format format, const QList<Chapter>& chapters, const QString& title) {
+    switch (format) {
+    case Format::YouTube:
+        return youtube(chapters).toUtf8();
+    case Format::WebVtt:
+        return webVtt(chapters).toUtf8();
+    case Format::FfMetadata:
+        return ffmetadata(chapters, title).toUtf8();
+    case Format::PodcastJson:
+        return podcastJson(chapters);
+    }
+    return {};
+}
+
 Result<void> save(const QString& path, const QByteArray& bytes) {
     return FileSystem::replace(path, bytes);
 }

@@ -20,6 +20,9 @@ struct Chapter {
 // Chapter lists from a take or from a script's plan, and the chapter files that players and sites read.
 namespace Chapters {
 
+// The chapter files: description lines, WebVTT, FFmpeg metadata, Podcasting 2.0 JSON.
+enum class Format { YouTube, WebVtt, FfMetadata, PodcastJson };
+
 // One chapter per stay in a section, starting where the section was entered. Pauses are left out of the
 // times unless `keepPauses`: the recording is usually paused along with the script.
 QList<Chapter> fromTake(const Take& take, bool keepPauses = false);
@@ -42,6 +45,9 @@ QString webVtt(const QList<Chapter>& chapters);
 QString ffmetadata(const QList<Chapter>& chapters, const QString& title);
 // Podcasting 2.0 JSON chapters (version 1.2.0).
 QByteArray podcastJson(const QList<Chapter>& chapters);
+
+// `chapters` as a file of `format`; `title` names the whole where the format has a place for it.
+QByteArray encode(Format format, const QList<Chapter>& chapters, const QString& title);
 
 // Writes a chapters file in one step; an old file stays whole on any failure.
 Result<void> save(const QString& path, const QByteArray& bytes);
