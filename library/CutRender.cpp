@@ -20,10 +20,6 @@ namespace {
 // Enough of FFmpeg's complaints to hold its last line.
 constexpr qsizetype keptErrorBytes = 4096;
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("CutRender", text);
-}
-
 Result<void> writeWork(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
@@ -50,7 +46,8 @@ Result<void> CutRender::prepare(const RoughCut& cut) {
     m_work = std::make_unique<QTemporaryDir>();
     if (!m_work->isValid())
         return failure(
-            translated("Could not make a folder for the cut's work files: %1.").arg(m_work->errorString()));
+            QCoreApplication::translate("CutRender", "Could not make a folder for the cut's work files: %1.")
+                .arg(m_work->errorString()));
     if (auto graph = writeWork(m_work->filePath(u"cut.filter"_s), FfmpegCut::filterGraph(cut).toUtf8());
         !graph)
         return graph;
@@ -80,7 +77,8 @@ void CutRender::start(const RoughCut& cut, const QString& videoPath, const QStri
     connect(m_process, &QProcess::finished, this, &CutRender::ended);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            fail(translated(
+            fail(QCoreApplication::translate(
+                "CutRender",
                 "Rendering needs FFmpeg, which is not installed: install the ffmpeg package and try "
                 "again."));
     });
@@ -119,8 +117,9 @@ void CutRender::ended() {
         QString why = QString::fromUtf8(m_errors).trimmed().section(u'\n', -1).trimmed();
         while (why.endsWith(u'.'))
             why.chop(1);
-        fail(why.isEmpty() ? translated("FFmpeg stopped before the cut was complete.")
-                           : translated("FFmpeg could not render the cut: %1.").arg(why));
+        fail(why.isEmpty()
+                 ? QCoreApplication::translate("CutRender", "FFmpeg stopped before the cut was complete.")
+                 : QCoreApplication::translate("CutRender", "FFmpeg could not render the cut: %1.").arg(why));
         return;
     }
     Q_EMIT progressed(1);
@@ -128,7 +127,8 @@ void CutRender::ended() {
     const auto settle = [temporary = m_output, stem = m_stem, suffix = m_container.suffix] {
         return NewFiles::settle(
             temporary, stem, suffix,
-            Error{translated("Every name for the rendered cut beside the video is taken.")});
+            Error{QCoreApplication::translate("CutRender",
+                                              "Every name for the rendered cut beside the video is taken.")});
     };
     m_output.clear();
     resumeOn(this, QtConcurrent::run(settle), [this](const Result<QString>& placed) {

@@ -50,6 +50,7 @@ const QList<Preferences::Definition>& Preferences::definitions() {
         {Key::ObsPort, u"obs/port"_s, QMetaType::Int, QVariant(4455)},
         {Key::ObsStartRecording, u"obs/startRecording"_s, QMetaType::Bool, QVariant(false)},
         {Key::ObsSaveChapters, u"obs/saveChapters"_s, QMetaType::Bool, QVariant(false)},
+        {Key::RoughCutHandle, u"roughCut/handle"_s, QMetaType::Double, QVariant(0.3)},
     };
     return table;
 }
@@ -176,6 +177,10 @@ bool Preferences::obsSaveChapters() const {
     return value(Key::ObsSaveChapters).toBool();
 }
 
+double Preferences::roughCutHandle() const {
+    return value(Key::RoughCutHandle).toDouble();
+}
+
 void Preferences::announce(Key key) {
     switch (key) {
     case Key::ScriptTextSize:
@@ -195,6 +200,7 @@ void Preferences::announce(Key key) {
     case Key::ObsPort:
     case Key::ObsStartRecording:
     case Key::ObsSaveChapters:
+    case Key::RoughCutHandle:
         break;
     }
     Q_EMIT changed(key);

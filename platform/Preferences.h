@@ -10,9 +10,10 @@
 class QSettings;
 class QTemporaryDir;
 
-// The user's stored choices (reading, playback, overtime and the OBS link), over one INI file. Reading never
-// writes: a key that has never been changed reads as its default and stays absent from the file. Every change
-// is announced on the UI thread before the setter returns, so every view sees it before its next redraw.
+// The user's stored choices (reading, playback, overtime, the OBS link and the rough cut), over one INI file.
+// Reading never writes: a key that has never been changed reads as its default and stays absent from the
+// file. Every change is announced on the UI thread before the setter returns, so every view sees it before
+// its next redraw.
 class Preferences : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +26,8 @@ public:
         ObsHost,
         ObsPort,
         ObsStartRecording,
-        ObsSaveChapters
+        ObsSaveChapters,
+        RoughCutHandle
     };
     Q_ENUM(Key)
 
@@ -72,6 +74,8 @@ public:
     int obsPort() const;
     bool obsStartRecording() const;
     bool obsSaveChapters() const;
+    // Seconds of video kept before and after each cut of a rough cut.
+    double roughCutHandle() const;
 
 Q_SIGNALS:
     void changed(Preferences::Key key);

@@ -29,6 +29,8 @@ public:
     // Pauses; nothing to do while not counting.
     Outcome pause();
     Outcome restart();
+    // Starts the current section again from its full time.
+    Outcome retake();
     Outcome next();
     Outcome previous();
     // One line: the state, the section counter, the time left as the clock shows it, the section's title.

@@ -3,6 +3,7 @@
 #include "library/VideoProbe.h"
 #include "tests/support/TakeSamples.h"
 #include "tests/support/TestLibrary.h"
+#include "tests/support/TestVideo.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,40 +31,20 @@ struct Rendering : ::testing::Test {
     QString video = videos + u"/-take 1 \u00e9t\u00e9.mkv"_s;
 
     void SetUp() override {
-        if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty() ||
-            QStandardPaths::findExecutable(u"ffprobe"_s).isEmpty())
+        if (!TestVideo::toolsInstalled())
             GTEST_SKIP() << "ffmpeg and ffprobe are not installed";
         ASSERT_TRUE(QDir().mkpath(videos));
-        // Four seconds at 30 frames a second, with a tone, cut as OBS's files are: H.264 and AAC in Matroska.
-        run(u"ffmpeg"_s, {u"-v"_s,        u"error"_s,
-                          u"-f"_s,        u"lavfi"_s,
-                          u"-i"_s,        u"testsrc=duration=4:size=160x120:rate=30"_s,
-                          u"-f"_s,        u"lavfi"_s,
-                          u"-i"_s,        u"sine=frequency=440:duration=4"_s,
-                          u"-c:v"_s,      u"libx264"_s,
-                          u"-preset"_s,   u"ultrafast"_s,
-                          u"-pix_fmt"_s,  u"yuv420p"_s,
-                          u"-c:a"_s,      u"aac"_s,
-                          u"-shortest"_s, u"file:"_s + video});
-    }
-    static QByteArray run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            ADD_FAILURE() << qPrintable(program)
-                          << " failed: " << process.readAllStandardError().toStdString();
-            return {};
-        }
-        return process.readAllStandardOutput();
+        const QString made = TestVideo::make(video);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
     }
     // The frames of the file's video, counted by decoding them, and its chapters.
     static QJsonObject probe(const QString& path) {
         return QJsonDocument::fromJson(
-                   run(u"ffprobe"_s,
-                       {u"-v"_s, u"error"_s, u"-count_frames"_s, u"-show_chapters"_s, u"-show_entries"_s,
-                        u"stream=codec_type,nb_read_frames:stream_tags=DURATION:format=duration"_s, u"-of"_s,
-                        u"json"_s, u"file:"_s + path}))
+                   TestVideo::run(u"ffprobe"_s,
+                                  {u"-v"_s, u"error"_s, u"-count_frames"_s, u"-show_chapters"_s,
+                                   u"-show_entries"_s,
+                                   u"stream=codec_type,nb_read_frames:stream_tags=DURATION:format=duration"_s,
+                                   u"-of"_s, u"json"_s, u"file:"_s + path}))
             .object();
     }
     static QJsonObject videoStream(const QJsonObject& probe) {
@@ -185,8 +166,8 @@ TEST_F(Rendering, MeltRendersTheProject) {
     const QString project = videos + u"/take rough cut.mlt"_s;
     writeTestFile(project, MltProject::encode(cut, video, u"Demo, rough cut"_s));
     const QString out = folder.filePath(u"melted.mkv"_s);
-    run(u"melt"_s, {u"-quiet"_s, project, u"-consumer"_s, u"avformat:"_s + out, u"vcodec=libx264"_s,
-                    u"preset=ultrafast"_s, u"acodec=aac"_s});
+    TestVideo::run(u"melt"_s, {u"-quiet"_s, project, u"-consumer"_s, u"avformat:"_s + out,
+                               u"vcodec=libx264"_s, u"preset=ultrafast"_s, u"acodec=aac"_s});
     const QJsonObject probed = probe(out);
     EXPECT_NEAR(double(videoFrames(probed)), double(cut.frames()), 1.0);
     EXPECT_NEAR(videoSeconds(probed), cut.frames() * frame, frame);

@@ -31,6 +31,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
     EXPECT_EQ(preferences->obsPort(), 4455);
     EXPECT_FALSE(preferences->obsStartRecording());
     EXPECT_FALSE(preferences->obsSaveChapters());
+    EXPECT_EQ(preferences->roughCutHandle(), 0.3);
     for (const auto& entry : Preferences::definitions())
         EXPECT_FALSE(preferences->isStored(entry.key)) << entry.name.toStdString();
     EXPECT_FALSE(QFile::exists(preferences->path()));
@@ -38,7 +39,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
 
 TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
     const auto& table = Preferences::definitions();
-    ASSERT_EQ(table.size(), 9);
+    ASSERT_EQ(table.size(), 10);
     EXPECT_EQ(Preferences::definition(Preferences::Key::ScriptTextSize).name, u"scriptTextSize"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::AutoAdvance).name, u"autoAdvance"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);

@@ -14,6 +14,10 @@ inline constexpr auto Over = TakeExit::EndOfTake;
 inline constexpr auto Again = TakeExit::Retake;
 } // namespace TakeExits
 
+inline void PrintTo(const VideoSpan& v, std::ostream* out) {
+    *out << v.start << "-" << v.end;
+}
+
 // Entries as a failed expectation shows them.
 inline void PrintTo(const TakeEntry& e, std::ostream* out) {
     *out << "{section " << e.section << ", entered " << e.enteredAt << ", paused " << e.pausedSeconds

@@ -9,11 +9,17 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int attemptsHeight = 220;
+// What an attempt's row holds beside its texts: its entry in the take, and whether it is the kept one.
+constexpr int entryRole = Qt::UserRole;
+constexpr int keptRole = Qt::UserRole + 1;
 
 qint64 whole(double seconds) {
     return std::llround(seconds);
@@ -44,19 +50,27 @@ QLabel* plainLabel(const QString& text) {
 TakeSheet::TakeSheet(const Take& take, const Recording& script, const QList<Take>& history, QWidget* parent)
     : Sheet(tr("Take"), QSize(480, 420), QSize(620, 560), parent), m_take(take), m_script(script) {
     column()->addWidget(plainLabel(take.scriptTitle));
-    column()->addWidget(sectionTable(), 1);
+    m_sections = sectionTable();
+    column()->addWidget(m_sections, 1);
     const qint64 total = whole(take.duration() - take.pausedSeconds());
     const qint64 planned = take.plannedSeconds();
     QLabel* totals =
         plainLabel(tr("Total %1 of %2 planned (%3)")
                        .arg(minutesSeconds(total), minutesSeconds(planned), difference(total - planned)));
     column()->addWidget(totals);
+    if (QWidget* retaken = attempts()) {
+        column()->addWidget(retaken, 1);
+        // Room for the attempts without taking it from the comparison.
+        resize(width(), height() + attemptsHeight);
+    }
     column()->addWidget(earlierTakes(history));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton* use = buttons->addButton(tr("Use these timings"), QDialogButtonBox::ActionRole);
     connect(use, &QPushButton::clicked, this,
             [this] { Q_EMIT timingsChosen(withTimingsOf(m_take, m_script)); });
+    QPushButton* cut = buttons->addButton(tr("Export rough cut…"), QDialogButtonBox::ActionRole);
+    connect(cut, &QPushButton::clicked, this, [this] { Q_EMIT roughCutRequested(m_take); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column()->addWidget(buttons);
 }
@@ -112,4 +126,90 @@ QWidget* TakeSheet::earlierTakes(const QList<Take>& history) const {
     list->addItems(earlier);
     layout->addWidget(list);
     return group;
+}
+
+// Every attempt at each section, for a take where some section was said more than once; nothing otherwise.
+QWidget* TakeSheet::attempts() {
+    bool retaken = false;
+    for (int section = 0; section < m_take.sections.size() && !retaken; ++section)
+        retaken = m_take.attempts(section).size() > 1;
+    if (!retaken)
+        return nullptr;
+    auto* group = new QWidget;
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plainLabel(tr("Attempts")));
+    m_attempts = new QTreeWidget;
+    m_attempts->setAccessibleName(tr("Attempts at each section"));
+    m_attempts->setHeaderLabels({tr("Section"), tr("Taken"), tr("Difference"), tr("Kept")});
+    m_attempts->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_attempts->setRootIsDecorated(true);
+    m_attempts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(m_attempts);
+    m_keep = new QPushButton(tr("Keep this attempt"));
+    m_keep->setAutoDefault(false);
+    layout->addWidget(m_keep, 0, Qt::AlignLeft);
+    connect(m_keep, &QPushButton::clicked, this, &TakeSheet::keepSelectedAttempt);
+    connect(m_attempts, &QTreeWidget::itemActivated, this, &TakeSheet::keepSelectedAttempt);
+    connect(m_attempts, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        m_keep->setEnabled(item && item->parent() && !item->data(0, keptRole).toBool());
+    });
+    showAttempts();
+    return group;
+}
+
+// A section's row tells how many attempts it had and the kept one's time; its attempts are below it, each
+// with its time and the difference to the plan, the kept one marked in words.
+void TakeSheet::showAttempts() {
+    const QTreeWidgetItem* current = m_attempts->currentItem();
+    const qsizetype selected = current ? current->data(0, entryRole).toLongLong() : -1;
+    m_attempts->clear();
+    QTreeWidgetItem* reselect = nullptr;
+    const auto times = [](QTreeWidgetItem* item, double seconds, qint64 planned) {
+        const qint64 over = whole(seconds) - planned;
+        item->setText(1, minutesSeconds(whole(seconds)));
+        item->setText(2, over > 0 ? tr("%1 over").arg(difference(over)) : difference(over));
+    };
+    for (int section = 0; section < m_take.sections.size(); ++section) {
+        const QList<qsizetype> all = m_take.attempts(section);
+        if (all.isEmpty())
+            continue;
+        const TakeSection& planned = m_take.sections.at(section);
+        // One attempt apart: a build without an English catalogue still reads right.
+        const QString counted = all.size() == 1
+                                    ? tr("%1 · 1 attempt").arg(planned.title)
+                                    : tr("%1 · %n attempts", nullptr, int(all.size())).arg(planned.title);
+        auto* row = new QTreeWidgetItem(m_attempts, {counted});
+        row->setData(0, entryRole, -1);
+        times(row, m_take.playedSeconds(section), planned.plannedSeconds);
+        const qsizetype kept = *m_take.keptAttempt(section);
+        for (qsizetype i = 0; i < all.size() && all.size() > 1; ++i) {
+            auto* attempt = new QTreeWidgetItem(row, {tr("Attempt %1").arg(i + 1)});
+            attempt->setData(0, entryRole, all.at(i));
+            attempt->setData(0, keptRole, all.at(i) == kept);
+            times(attempt, m_take.entries.at(all.at(i)).playedSeconds(), planned.plannedSeconds);
+            attempt->setText(3, all.at(i) == kept ? tr("Kept") : QString());
+            if (all.at(i) == selected)
+                reselect = attempt;
+        }
+        row->setExpanded(true);
+    }
+    m_attempts->setCurrentItem(reselect);
+    m_keep->setEnabled(reselect && !reselect->data(0, keptRole).toBool());
+}
+
+void TakeSheet::keepSelectedAttempt() {
+    const QTreeWidgetItem* item = m_attempts->currentItem();
+    if (!item || !item->parent() || item->data(0, keptRole).toBool())
+        return;
+    const qsizetype entry = item->data(0, entryRole).toLongLong();
+    if (!m_take.keep(entry))
+        return;
+    showAttempts();
+    // The comparison follows the kept attempts.
+    QTableWidget* sections = sectionTable();
+    delete m_sections->parentWidget()->layout()->replaceWidget(m_sections, sections);
+    delete m_sections;
+    m_sections = sections;
+    Q_EMIT attemptKept(m_take.id, entry);
 }
