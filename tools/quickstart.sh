@@ -33,7 +33,7 @@ else
     packages+=(desktop-file-utils appstream lintian dpkg-dev)
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
-    packages+=(ffmpeg) # the chapter tests read the files with it
+    packages+=(ffmpeg melt) # the chapter and rough cut tests read, cut and render videos with them
     packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
     # X11 and Wayland servers to pull away from under a running take.
     packages+=(xvfb weston qt6-wayland)

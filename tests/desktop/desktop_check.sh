@@ -88,6 +88,13 @@ check_deb() {
     for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libc6; do
         [[ "$depends" == *"$library "* ]] || fail "the package does not depend on $library: $depends"
     done
+    # The rough cut reads and renders with FFmpeg and is opened with melt: wanted, never required.
+    local recommends
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    for program in ffmpeg melt; do
+        [[ ", $recommends," == *", $program,"* ]] || fail "the package does not recommend $program: $recommends"
+        [[ ", $depends," != *", $program"[,\ ]* ]] || fail "the package depends on $program: $depends"
+    done
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
     [ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "the package has no section"
     dpkg-deb --ctrl-tarfile "$deb" >/dev/null
