@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtConcurrent>
 #include <cmath>
@@ -334,7 +333,9 @@ void RoughCutSheet::exportCut() {
 void RoughCutSheet::say(const QString& sentence) {
     m_note = sentence;
     // What was saved stays in view while the render that follows reports.
-    m_status->setText(QStringList{m_saved, m_note}.filter(QRegularExpression(u"."_s)).join(u'\n'));
+    QStringList lines{m_saved, m_note};
+    lines.removeAll(QString());
+    m_status->setText(lines.join(u'\n'));
 }
 
 void RoughCutSheet::refresh() {
