@@ -89,10 +89,16 @@ QList<Chapter> onVideo(const Take& take, std::optional<double> videoEnd) {
     QList<Chapter> chapters;
     double lastEnd = 0;
     for (int section = 0; section < take.sections.size(); ++section) {
-        const auto last =
-            std::find_if(take.entries.crbegin(), take.entries.crend(), [section](const TakeEntry& e) {
-                return e.section == section && e.video && e.video->shows();
-            });
+        const auto inVideo = [](const TakeEntry& e) { return e.video && e.video->shows(); };
+        // The attempt the user kept, where the video shows it; else the section's last stay it shows.
+        if (const auto kept = take.keptAttempt(section); kept && inVideo(take.entries.at(*kept))) {
+            const VideoSpan& place = *take.entries.at(*kept).video;
+            chapters.append({place.start, place.end, take.sections.at(section).title});
+            continue;
+        }
+        const auto last = std::find_if(take.entries.crbegin(), take.entries.crend(), [&](const TakeEntry& e) {
+            return e.section == section && inVideo(e);
+        });
         if (last == take.entries.crend())
             continue;
         chapters.append({last->video->start, last->video->end, take.sections.at(section).title});

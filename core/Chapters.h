@@ -27,8 +27,8 @@ enum class Format { YouTube, WebVtt, FfMetadata, PodcastJson };
 // times unless `keepPauses`: the recording is usually paused along with the script.
 QList<Chapter> fromTake(const Take& take, bool keepPauses = false);
 // The chapters of the video recorded with a take: one for each section the video shows, starting where
-// the section's last stay in it began; each ends where the next begins, the last at `videoEnd` (by default
-// where the take's last stay in the video ended).
+// the section's kept attempt began in it (else its last stay the video shows); each ends where the next
+// begins, the last at `videoEnd` (by default where the take's last stay in the video ended).
 QList<Chapter> onVideo(const Take& take, std::optional<double> videoEnd = std::nullopt);
 // The chapters of a take as they are exported: on its video's timeline when it has one.
 QList<Chapter> ofTake(const Take& take, bool keepPauses = false);
