@@ -39,13 +39,7 @@ HANDLE = 0.3
 
 
 async def record(session, obs_port, pacewell_display):
-    obs = check.Obs(obs_port)
-    await obs.connect()
-    scene = (await obs.request("GetCurrentProgramScene"))["responseData"]["currentProgramSceneName"]
-    await obs.request("CreateInput", {"sceneName": scene, "inputName": "Pacewell", "inputKind": "xshm_input",
-                                      "inputSettings": {"advanced": True, "server": pacewell_display,
-                                                        "screen": 0}})
-    await asyncio.sleep(3)  # the link from Pacewell to OBS comes up meanwhile
+    obs = await check.capturing(obs_port, pacewell_display)
 
     async def at(seconds, start):
         await asyncio.sleep(max(0, start + seconds - time.monotonic()))
