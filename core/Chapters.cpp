@@ -89,10 +89,16 @@ QList<Chapter> onVideo(const Take& take, std::optional<double> videoEnd) {
     QList<Chapter> chapters;
     double lastEnd = 0;
     for (int section = 0; section < take.sections.size(); ++section) {
-        const auto last =
-            std::find_if(take.entries.crbegin(), take.entries.crend(), [section](const TakeEntry& e) {
-                return e.section == section && e.video && e.video->shows();
-            });
+        const auto inVideo = [](const TakeEntry& e) { return e.video && e.video->shows(); };
+        // The attempt the user kept, where the video shows it; else the section's last stay it shows.
+        if (const auto kept = take.keptAttempt(section); kept && inVideo(take.entries.at(*kept))) {
+            const VideoSpan& place = *take.entries.at(*kept).video;
+            chapters.append({place.start, place.end, take.sections.at(section).title});
+            continue;
+        }
+        const auto last = std::find_if(take.entries.crbegin(), take.entries.crend(), [&](const TakeEntry& e) {
+            return e.section == section && inVideo(e);
+        });
         if (last == take.entries.crend())
             continue;
         chapters.append({last->video->start, last->video->end, take.sections.at(section).title});
@@ -131,6 +137,10 @@ QList<qint64> listedLengths(const QList<Chapter>& chapters) {
         lengths.append(std::max<qint64>(end - start, 0));
     }
     return lengths;
+}
+
+QList<qint64> entrySeconds(const Take& take) {
+    return listedLengths(fromTake(take));
 }
 
 QString youtube(const QList<Chapter>& chapters) {
@@ -200,6 +210,20 @@ QByteArray podcastJson(const QList<Chapter>& chapters) {
         list.append(QJsonObject{{u"startTime"_s, double(milliseconds(chapter.start)) / 1000},
                                 {u"title"_s, chapter.title}});
     return QJsonDocument(QJsonObject{{u"version"_s, u"1.2.0"_s}, {u"chapters"_s, list}}).toJson();
+}
+
+QByteArray encode(Format format, const QList<Chapter>& chapters, const QString& title) {
+    switch (format) {
+    case Format::YouTube:
+        return youtube(chapters).toUtf8();
+    case Format::WebVtt:
+        return webVtt(chapters).toUtf8();
+    case Format::FfMetadata:
+        return ffmetadata(chapters, title).toUtf8();
+    case Format::PodcastJson:
+        return podcastJson(chapters);
+    }
+    return {};
 }
 
 Result<void> save(const QString& path, const QByteArray& bytes) {

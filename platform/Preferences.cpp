@@ -53,6 +53,7 @@ const QList<Preferences::Definition>& Preferences::definitions() {
         {Key::ViewerEnabled, u"viewer/enabled"_s, QMetaType::Bool, QVariant(false)},
         {Key::ViewerControl, u"viewer/control"_s, QMetaType::Bool, QVariant(false)},
         {Key::ViewerPort, u"viewer/port"_s, QMetaType::Int, QVariant(8757)},
+        {Key::RoughCutHandle, u"roughCut/handle"_s, QMetaType::Double, QVariant(0.3)},
     };
     return table;
 }
@@ -191,6 +192,10 @@ int Preferences::viewerPort() const {
     return value(Key::ViewerPort).toInt();
 }
 
+double Preferences::roughCutHandle() const {
+    return value(Key::RoughCutHandle).toDouble();
+}
+
 void Preferences::announce(Key key) {
     switch (key) {
     case Key::ScriptTextSize:
@@ -213,6 +218,7 @@ void Preferences::announce(Key key) {
     case Key::ViewerEnabled:
     case Key::ViewerControl:
     case Key::ViewerPort:
+    case Key::RoughCutHandle:
         break;
     }
     Q_EMIT changed(key);

@@ -10,9 +10,10 @@
 class QSettings;
 class QTemporaryDir;
 
-// The user's stored choices (reading, playback, overtime and the OBS link), over one INI file. Reading never
-// writes: a key that has never been changed reads as its default and stays absent from the file. Every change
-// is announced on the UI thread before the setter returns, so every view sees it before its next redraw.
+// The user's stored choices (reading, playback, overtime, the OBS link and the rough cut), over one INI file.
+// Reading never writes: a key that has never been changed reads as its default and stays absent from the
+// file. Every change is announced on the UI thread before the setter returns, so every view sees it before
+// its next redraw.
 class Preferences : public QObject {
     Q_OBJECT
 public:
@@ -28,7 +29,8 @@ public:
         ObsSaveChapters,
         ViewerEnabled,
         ViewerControl,
-        ViewerPort
+        ViewerPort,
+        RoughCutHandle
     };
     Q_ENUM(Key)
 
@@ -80,6 +82,8 @@ public:
     bool viewerEnabled() const;
     bool viewerControl() const;
     int viewerPort() const;
+    // Seconds of video kept before and after each cut of a rough cut.
+    double roughCutHandle() const;
 
 Q_SIGNALS:
     void changed(Preferences::Key key);

@@ -37,7 +37,7 @@ else
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
     packages+=(stress-ng) # keeps every processor busy while the media player is driven
-    packages+=(ffmpeg) # the chapter tests read the files with it
+    packages+=(ffmpeg melt) # the chapter and rough cut tests read, cut and render videos with them
     packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
     # X11 and Wayland servers to pull away from under a running take.
     packages+=(xvfb weston qt6-wayland)

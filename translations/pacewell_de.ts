@@ -228,6 +228,29 @@
     </message>
 </context>
 <context>
+    <name>CutRender</name>
+    <message>
+        <source>Could not make a folder for the cut&apos;s work files: %1.</source>
+        <translation>Für die Arbeitsdateien des Schnitts konnte kein Ordner angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Rendering needs FFmpeg, which is not installed: install the ffmpeg package and try again.</source>
+        <translation>Zum Rendern wird FFmpeg gebraucht, das nicht installiert ist: Installieren Sie das Paket ffmpeg und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped before the cut was complete.</source>
+        <translation>FFmpeg hat aufgehört, bevor der Schnitt fertig war.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not render the cut: %1.</source>
+        <translation>FFmpeg konnte den Schnitt nicht rendern: %1.</translation>
+    </message>
+    <message>
+        <source>Every name for the rendered cut beside the video is taken.</source>
+        <translation>Jeder Name für den gerenderten Schnitt neben dem Video ist bereits vergeben.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopServices</name>
     <message>
         <source>Could not open the folder %1.</source>
@@ -358,6 +381,14 @@
     <message>
         <source>Markdown (*.md)</source>
         <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Videos (*.mkv *.mp4 *.mov *.webm *.flv *.ts *.m4v)</source>
+        <translation>Videos (*.mkv *.mp4 *.mov *.webm *.flv *.ts *.m4v)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -914,6 +945,183 @@
         <source>Give one of %1 and %2, not both.</source>
         <translation>Geben Sie entweder %1 oder %2 an, nicht beides.</translation>
     </message>
+    <message>
+        <source>Start the current section again from its full time in the running window.</source>
+        <translation>Den aktuellen Abschnitt im laufenden Fenster mit seiner vollen Zeit noch einmal beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>RoughCut</name>
+    <message>
+        <source>None of the take&apos;s kept attempts is in the video.</source>
+        <translation>Keiner der behaltenen Versuche dieser Aufnahme ist im Video.</translation>
+    </message>
+</context>
+<context>
+    <name>RoughCutSheet</name>
+    <message>
+        <source>YouTube description</source>
+        <translation>YouTube-Beschreibung</translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation>WebVTT</translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata</source>
+        <translation>FFmpeg-Metadaten</translation>
+    </message>
+    <message>
+        <source>Podcasting 2.0 JSON</source>
+        <translation>Podcasting 2.0 JSON</translation>
+    </message>
+    <message>
+        <source>Export rough cut</source>
+        <translation>Rohschnitt exportieren</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Clips of the rough cut</source>
+        <translation>Clips des Rohschnitts</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>In the video</source>
+        <translation>Im Video</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation>Rendern</translation>
+    </message>
+    <message>
+        <source>Rendered the cut as %1.</source>
+        <translation>Der Schnitt wurde als %1 gerendert.</translation>
+    </message>
+    <message>
+        <source>Rendering was cancelled; nothing of it was kept.</source>
+        <translation>Das Rendern wurde abgebrochen; davon wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <source>No video was recorded with this take through the OBS link: choose the video it is in.</source>
+        <translation>Mit dieser Aufnahme wurde über die OBS-Verbindung kein Video aufgezeichnet: Wählen Sie das Video, in dem sie steckt.</translation>
+    </message>
+    <message>
+        <source>The video recorded with this take, %1, is no longer where it was: choose it where it is now.</source>
+        <translation>Das mit dieser Aufnahme aufgezeichnete Video %1 ist nicht mehr dort, wo es war: Wählen Sie es dort, wo es jetzt liegt.</translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation>Keines gewählt</translation>
+    </message>
+    <message>
+        <source>Choose video…</source>
+        <translation>Video wählen …</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>The take began this far into the video</source>
+        <translation>So weit im Video begann die Aufnahme</translation>
+    </message>
+    <message>
+        <source>Take began at</source>
+        <translation>Aufnahme begann bei</translation>
+    </message>
+    <message>
+        <source>Handles before and after each cut</source>
+        <translation>Zugaben vor und nach jedem Schnitt</translation>
+    </message>
+    <message>
+        <source>Handles</source>
+        <translation>Zugaben</translation>
+    </message>
+    <message>
+        <source>MLT project for Shotcut and melt (.mlt)</source>
+        <translation>MLT-Projekt für Shotcut und melt (.mlt)</translation>
+    </message>
+    <message>
+        <source>Edit decision list, CMX 3600 (.edl)</source>
+        <translation>Schnittliste, CMX 3600 (.edl)</translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Render the cut into a new video with FFmpeg</source>
+        <translation>Den Schnitt mit FFmpeg in ein neues Video rendern</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reading the video…</source>
+        <translation>Das Video wird gelesen …</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>1 clip, %1 in all.</source>
+        <translation>1 Clip, insgesamt %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips, %1 in all.</source>
+        <translation>
+            <numerusform>%n Clip, insgesamt %1.</numerusform>
+            <numerusform>%n Clips, insgesamt %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out, as the video does not show them: %1.</source>
+        <translation>Ausgelassen, weil das Video sie nicht zeigt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 rough cut</source>
+        <translation>%1 Rohschnitt</translation>
+    </message>
+    <message>
+        <source>%1, rough cut</source>
+        <translation>%1, Rohschnitt</translation>
+    </message>
+    <message>
+        <source>Every name for the rough cut beside %1 is taken.</source>
+        <translation>Jeder Name für den Rohschnitt neben %1 ist bereits vergeben.</translation>
+    </message>
+    <message>
+        <source>Saved beside the video: %1.</source>
+        <translation>Neben dem Video gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel rendering</source>
+        <translation>Rendern abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ScriptFiles</name>
@@ -1176,6 +1384,41 @@
         <source>%1 under</source>
         <translation>%1 kürzer</translation>
     </message>
+    <message>
+        <source>Export rough cut…</source>
+        <translation>Rohschnitt exportieren …</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Attempts at each section</source>
+        <translation>Versuche je Abschnitt</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Keep this attempt</source>
+        <translation>Diesen Versuch behalten</translation>
+    </message>
+    <message>
+        <source>%1 · 1 attempt</source>
+        <translation>%1 · 1 Versuch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n attempts</source>
+        <translation>
+            <numerusform>%1 · %n Versuch</numerusform>
+            <numerusform>%1 · %n Versuche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempt %1</source>
+        <translation>Versuch %1</translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1255,6 +1498,36 @@
     <message>
         <source>Delete script</source>
         <translation>Skript löschen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormat</name>
+    <message>
+        <source>The file %1 holds no video.</source>
+        <translation>Die Datei %1 enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>The video in %1 has no frame rate or size that can be read.</source>
+        <translation>Das Video in %1 hat keine lesbare Bildrate oder Größe.</translation>
+    </message>
+    <message>
+        <source>The video in %1 is empty or its length cannot be read.</source>
+        <translation>Das Video in %1 ist leer, oder seine Länge lässt sich nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoProbe</name>
+    <message>
+        <source>Reading the video needs ffprobe, which comes with FFmpeg: install the ffmpeg package and try again.</source>
+        <translation>Zum Lesen des Videos wird ffprobe gebraucht, das zu FFmpeg gehört: Installieren Sie das Paket ffmpeg und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>ffprobe took too long to read %1.</source>
+        <translation>ffprobe hat zu lange gebraucht, um %1 zu lesen.</translation>
+    </message>
+    <message>
+        <source>Could not read the video %1: %2.</source>
+        <translation>Das Video %1 konnte nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1720,14 @@
     <message>
         <source>Last take…</source>
         <translation>Letzte Aufnahme …</translation>
+    </message>
+    <message>
+        <source>Export rough cut…</source>
+        <translation>Rohschnitt exportieren …</translation>
+    </message>
+    <message>
+        <source>Retake section</source>
+        <translation>Abschnitt wiederholen</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,29 @@
     </message>
 </context>
 <context>
+    <name>CutRender</name>
+    <message>
+        <source>Could not make a folder for the cut&apos;s work files: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering needs FFmpeg, which is not installed: install the ffmpeg package and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped before the cut was complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg could not render the cut: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every name for the rendered cut beside the video is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesktopServices</name>
     <message>
         <source>Could not open the folder %1.</source>
@@ -357,6 +380,14 @@
     </message>
     <message>
         <source>Markdown (*.md)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos (*.mkv *.mp4 *.mov *.webm *.flv *.ts *.m4v)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -914,6 +945,183 @@
         <source>Give one of %1 and %2, not both.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start the current section again from its full time in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoughCut</name>
+    <message>
+        <source>None of the take&apos;s kept attempts is in the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoughCutSheet</name>
+    <message>
+        <source>YouTube description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podcasting 2.0 JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clips of the rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendered the cut as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering was cancelled; nothing of it was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video was recorded with this take through the OBS link: choose the video it is in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video recorded with this take, %1, is no longer where it was: choose it where it is now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose video…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The take began this far into the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take began at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handles before and after each cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MLT project for Shotcut and melt (.mlt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit decision list, CMX 3600 (.edl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render the cut into a new video with FFmpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the video…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 clip, %1 in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips, %1 in all.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out, as the video does not show them: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every name for the rough cut beside %1 is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved beside the video: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel rendering</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptFiles</name>
@@ -1176,6 +1384,41 @@
         <source>%1 under</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export rough cut…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts at each section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 1 attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1254,6 +1497,36 @@
     <name>UndoStack</name>
     <message>
         <source>Delete script</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormat</name>
+    <message>
+        <source>The file %1 holds no video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video in %1 has no frame rate or size that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video in %1 is empty or its length cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoProbe</name>
+    <message>
+        <source>Reading the video needs ffprobe, which comes with FFmpeg: install the ffmpeg package and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffprobe took too long to read %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the video %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1446,6 +1719,14 @@
     </message>
     <message>
         <source>Last take…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export rough cut…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retake section</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

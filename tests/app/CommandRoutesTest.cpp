@@ -41,21 +41,19 @@ const QList<Command> library = {Command::NewScript,  Command::ImportMarkdown, Co
                                 Command::EditScript, Command::DeleteScript,   Command::ExportChapters,
                                 Command::FormatHelp};
 
+// A section of a started script: running, paused or waiting.
+const QList<Command> started = {Command::StartPause, Command::PreviousSection, Command::NextSection,
+                                Command::RetakeSection, Command::RestartScript};
+
 const QList<Row> rows = {
     {"at rest", State::Rest,
      library + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
-    {"running", State::Running,
-     library +
-         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
-    {"paused", State::Paused,
-     library +
-         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
-    {"waiting", State::Waiting,
-     library +
-         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
+    {"running", State::Running, library + started},
+    {"paused", State::Paused, library + started},
+    {"waiting", State::Waiting, library + started},
     {"complete", State::Complete,
-     library +
-         QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake}},
+     library + QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake,
+                     Command::ExportRoughCut}},
     {"no script", State::NoScript, {Command::NewScript, Command::ImportMarkdown, Command::FormatHelp}},
     {"loading", State::Loading, {Command::FormatHelp}},
     {"unreadable library", State::Unreadable, {Command::FormatHelp}},
@@ -63,7 +61,7 @@ const QList<Row> rows = {
     {"the settings window in front", State::Settings, {}},
 };
 
-// The control of the panes that stands for each command; Export chapters has none.
+// The control of the panes that stands for each command; the exports and the retake have none.
 QString buttonOf(Command command, const Store& store) {
     switch (command) {
     case Command::NewScript:
@@ -89,12 +87,15 @@ QString buttonOf(Command command, const Store& store) {
     case Command::LastTake:
         return u"Show take"_s;
     case Command::ExportChapters:
+    case Command::ExportRoughCut:
+    case Command::RetakeSection:
         break;
     }
     return {};
 }
 
-// The commands the remotes reach, with the media player's method and the command line's option.
+// The commands the remotes reach, with the media player's method (none for a retake) and the command
+// line's option.
 struct Remote {
     Command command;
     QString method;
@@ -105,6 +106,7 @@ const Remote remotes[] = {
     {Command::PreviousSection, u"Previous"_s, RemoteCommand::Kind::Previous},
     {Command::NextSection, u"Next"_s, RemoteCommand::Kind::Next},
     {Command::RestartScript, u"Stop"_s, RemoteCommand::Kind::Restart},
+    {Command::RetakeSection, {}, RemoteCommand::Kind::Retake},
 };
 
 // The whole application in one state, with its remote on a private bus and a hand-over channel, and its
@@ -258,11 +260,13 @@ TEST(CommandRoutes, EveryRouteAgreesWithTheMenuItemInEveryState) {
             SCOPED_TRACE(route.method.toStdString());
             const bool enabled = row.enabled.contains(route.command);
             const QString before = r.playback();
-            EXPECT_EQ(r.mediaPlayerRefuses(route.method), !enabled);
-            if (!enabled) {
-                EXPECT_EQ(r.playback(), before);
+            if (!route.method.isEmpty()) {
+                EXPECT_EQ(r.mediaPlayerRefuses(route.method), !enabled);
+                if (!enabled) {
+                    EXPECT_EQ(r.playback(), before);
+                }
+                r.enter();
             }
-            r.enter();
             EXPECT_EQ(r.commandLineRefuses(route.option), !enabled);
             if (!enabled) {
                 EXPECT_EQ(r.playback(), before);

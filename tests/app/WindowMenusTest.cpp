@@ -55,11 +55,11 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
     EXPECT_EQ(itemsOf(0),
               (QStringList{u"New script"_s, u"Import Markdown…"_s, u"Export script…"_s, u"-"_s, u"Quit"_s}));
     EXPECT_EQ(itemsOf(1), (QStringList{u"Undo"_s, u"Redo"_s, u"-"_s, u"Settings…"_s}));
-    EXPECT_EQ(itemsOf(2), (QStringList{u"Edit script…"_s, u"Delete script…"_s, u"Export chapters…"_s, u"-"_s,
-                                       u"Script format && prompt…"_s}));
+    EXPECT_EQ(itemsOf(2), (QStringList{u"Edit script…"_s, u"Delete script…"_s, u"Export chapters…"_s,
+                                       u"Export rough cut…"_s, u"-"_s, u"Script format && prompt…"_s}));
     EXPECT_EQ(itemsOf(3),
-              (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Restart script"_s, u"-"_s,
-                           u"Last take…"_s, u"Show on another device…"_s}));
+              (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Retake section"_s,
+                           u"Restart script"_s, u"-"_s, u"Last take…"_s, u"Show on another device…"_s}));
     EXPECT_EQ(itemsOf(4), (QStringList{u"Pacewell Help"_s, u"Contact support…"_s}));
 
     struct Shortcut {
@@ -78,7 +78,9 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
         {u"Start"_s, {QKeySequence(u"Ctrl+Shift+P"_s), QKeySequence(Qt::Key_Space)}},
         {u"Previous section"_s, {QKeySequence(u"Alt+Left"_s), QKeySequence(u"Ctrl+Alt+Left"_s)}},
         {u"Next section"_s, {QKeySequence(u"Alt+Right"_s), QKeySequence(u"Ctrl+Alt+Right"_s)}},
+        {u"Retake section"_s, {QKeySequence(u"Ctrl+Shift+T"_s)}},
         {u"Restart script"_s, {QKeySequence(u"Ctrl+Shift+R"_s)}},
+        {u"Export rough cut…"_s, {}},
         {u"Pacewell Help"_s, {QKeySequence(QKeySequence::HelpContents)}},
         {u"Contact support…"_s, {}},
     };

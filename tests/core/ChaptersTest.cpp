@@ -80,7 +80,8 @@ void PrintTo(const Expected& e, std::ostream* out) {
 
 } // namespace
 
-// On the video's timeline a section's chapter starts where its last stay that the video shows began.
+// On the video's timeline a section's chapter starts where its kept attempt, by default its last stay, that
+// the video shows began.
 TEST(Chapters, OnTheVideoTable) {
     const struct {
         const char* name;
@@ -119,6 +120,18 @@ TEST(Chapters, OnTheVideoTable) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(simple(Chapters::onVideo(onVideo(c.stays), c.videoEnd)), c.chapters) << c.name;
+}
+
+// The attempt the user kept marks its section, not a later one; and passing through a section on the way back
+// to another, paused all along, is no attempt at it.
+TEST(Chapters, OnTheVideoTheKeptAttemptMarksItsSection) {
+    Take take = onVideo({{0, 0, 4}, {0, 4, 14}, {1, 14, 30}, {2, 30, 40}, {1, 40, 42}, {0, 42, 60}});
+    take.entries[4].pausedSeconds = 1;
+    EXPECT_EQ(simple(Chapters::onVideo(take, 60)),
+              (QList<Expected>{{"B", 14, 30}, {"C", 30, 42}, {"A", 42, 60}}));
+    take.keep(1);
+    EXPECT_EQ(simple(Chapters::onVideo(take, 60)),
+              (QList<Expected>{{"A", 4, 14}, {"B", 14, 30}, {"C", 30, 60}}));
 }
 
 // Exported, a take with a video is on the video's timeline, where pauses are what the video holds.

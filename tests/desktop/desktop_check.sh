@@ -98,6 +98,13 @@ check_deb() {
         [[ "$depends" == *"$library "* ]] || fail "the package does not depend on $library: $depends"
     done
     [[ ", $depends," == *", fonts-quicksand,"* ]] || fail "the package does not depend on the clock's face: $depends"
+    # The rough cut reads and renders with FFmpeg and is opened with melt: wanted, never required.
+    local recommends
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    for program in ffmpeg melt; do
+        [[ ", $recommends," == *", $program,"* ]] || fail "the package does not recommend $program: $recommends"
+        [[ ", $depends," != *", $program"[,\ ]* ]] || fail "the package depends on $program: $depends"
+    done
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
     [ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "the package has no section"
     dpkg-deb --ctrl-tarfile "$deb" >/dev/null

@@ -35,6 +35,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
     EXPECT_FALSE(preferences->viewerEnabled());
     EXPECT_FALSE(preferences->viewerControl());
     EXPECT_EQ(preferences->viewerPort(), 8757);
+    EXPECT_EQ(preferences->roughCutHandle(), 0.3);
     for (const auto& entry : Preferences::definitions())
         EXPECT_FALSE(preferences->isStored(entry.key)) << entry.name.toStdString();
     EXPECT_FALSE(QFile::exists(preferences->path()));
@@ -42,7 +43,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
 
 TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
     const auto& table = Preferences::definitions();
-    ASSERT_EQ(table.size(), 12);
+    ASSERT_EQ(table.size(), 13);
     EXPECT_EQ(Preferences::definition(Preferences::Key::ScriptTextSize).name, u"scriptTextSize"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::AutoAdvance).name, u"autoAdvance"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);

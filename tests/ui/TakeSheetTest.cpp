@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -106,4 +108,94 @@ TEST(TakeSheet, CountsSecondsAsTheChaptersDoAndIsOneTabStop) {
     table->setCurrentCell(0, 0);
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), table);
+}
+
+namespace {
+
+// The sample take with the first section said twice and the third said twice: attempts of 2 and 6 s, one of
+// 3 s (the second section), and of 5.5 (listed as 5, as its chapter would be) and 2 s.
+Take retaken() {
+    Take take = longTake();
+    take.entries = {{0, 0, 0, 0, 2, TakeExit::Retake},
+                    {0, 2, 0, 0, 8, TakeExit::AutoAdvance},
+                    {1, 8, 0, 0, 11, TakeExit::Next},
+                    {2, 11, 0.5, 0, 17, TakeExit::Retake},
+                    {2, 17, 0, 0, 19, TakeExit::EndOfTake}};
+    return take;
+}
+
+QStringList rowsOf(const QTreeWidget* tree) {
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+        rows << QStringList{(*it)->text(0), (*it)->text(1), (*it)->text(2), (*it)->text(3)}.join(u'|');
+    return rows;
+}
+
+} // namespace
+
+// Only a take with retakes shows its attempts: how many each section had, each one's time against the plan
+// and which one is kept.
+TEST(TakeSheet, ShowsEveryAttemptOfATakeWithRetakes) {
+    TakeSheet plain(longTake(), planOf(longTake()), {});
+    EXPECT_EQ(plain.findChild<QTreeWidget*>(), nullptr);
+    EXPECT_TRUE(widgetsNamed<QPushButton>(&plain, u"Keep this attempt"_s).isEmpty());
+
+    const Take take = retaken();
+    TakeSheet sheet(take, planOf(take), {});
+    auto* tree = widgetNamed<QTreeWidget>(&sheet, u"Attempts at each section"_s);
+    ASSERT_TRUE(tree);
+    const QString intro = take.sections[0].title, second = take.sections[1].title,
+                  third = take.sections[2].title;
+    EXPECT_EQ(
+        rowsOf(tree),
+        (QStringList{intro + u" · 2 attempts|0:06|\u22129:54 under|"_s, u"Attempt 1|0:02|\u22129:58 under|"_s,
+                     u"Attempt 2|0:06|\u22129:54 under|Kept"_s,
+                     second + u" · 1 attempt|0:03|\u221249:57 under|"_s,
+                     third + u" · 2 attempts|0:02|\u221214:58 under|"_s,
+                     u"Attempt 1|0:05|\u221214:55 under|"_s, u"Attempt 2|0:02|\u221214:58 under|Kept"_s}));
+    EXPECT_EQ(sheet.findChild<QTableWidget*>()->item(0, 2)->text(), u"0:06"_s) << "the kept attempt's time";
+}
+
+// Keeping another attempt, by the button or by Enter on it, changes the comparison and what the sheet hands
+// on, and tells whoever keeps the take.
+TEST(TakeSheet, KeepingAnotherAttemptChangesTheComparison) {
+    const Take take = retaken();
+    TakeSheet sheet(take, planOf(take), {});
+    QSignalSpy kept(&sheet, &TakeSheet::attemptKept);
+    QSignalSpy cut(&sheet, &TakeSheet::roughCutRequested);
+    QSignalSpy timings(&sheet, &TakeSheet::timingsChosen);
+    auto* tree = widgetNamed<QTreeWidget>(&sheet, u"Attempts at each section"_s);
+    auto* keep = buttonNamed(&sheet, u"Keep this attempt"_s);
+    ASSERT_TRUE(tree && keep);
+    EXPECT_FALSE(keep->isEnabled());
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    EXPECT_FALSE(keep->isEnabled()) << "already kept";
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    ASSERT_TRUE(keep->isEnabled());
+    QTest::mouseClick(keep, Qt::LeftButton);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0][0].toUuid(), take.id);
+    EXPECT_EQ(kept[0][1].value<qsizetype>(), 0);
+    EXPECT_EQ(sheet.findChild<QTableWidget*>()->item(0, 2)->text(), u"0:02"_s);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(3), u"Kept"_s);
+    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(3), QString());
+    EXPECT_FALSE(keep->isEnabled());
+
+    // Enter on the third section's first attempt.
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(2)->child(0));
+    QTest::keyClick(tree, Qt::Key_Return);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[1][1].value<qsizetype>(), 3);
+
+    QTest::mouseClick(buttonNamed(&sheet, u"Use these timings"_s), Qt::LeftButton);
+    ASSERT_EQ(timings.size(), 1);
+    const Recording timed = timings[0][0].value<Recording>();
+    EXPECT_EQ((QList<qint64>{timed.cues[0].seconds, timed.cues[1].seconds, timed.cues[2].seconds}),
+              (QList<qint64>{2, 3, 6}));
+    QTest::mouseClick(buttonNamed(&sheet, u"Export rough cut…"_s), Qt::LeftButton);
+    ASSERT_EQ(cut.size(), 1);
+    const Take handed = cut[0][0].value<Take>();
+    EXPECT_EQ(handed.keptAttempt(0), 0);
+    EXPECT_EQ(handed.keptAttempt(2), 3);
 }

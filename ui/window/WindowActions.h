@@ -60,7 +60,8 @@ private:
         bool hasScript = false; // canEdit, and a script is selected
         bool canPrevious = false;
         bool canNext = false;
-        bool hasTake = false; // hasScript, and the script has a take
+        bool canRetake = false; // hasScript, and its section runs, is paused or waits
+        bool hasTake = false;   // hasScript, and the script has a take
     };
     struct Entry {
         Command command;

@@ -19,10 +19,12 @@ public:
         EditScript,
         DeleteScript,
         ExportChapters,
+        ExportRoughCut,
         FormatHelp,
         StartPause,
         PreviousSection,
         NextSection,
+        RetakeSection,
         RestartScript,
         LastTake,
     };
