@@ -1,6 +1,8 @@
 // The library pane on the offscreen platform: choosing a 1,000-section script against choosing a 1-section
-// one (until the pane is laid out and painted), one wheel step through the 1,000-section list, and a text
-// size change on it. Read each against BM_Choose/1 of the same run.
+// one (until the pane is laid out and painted), one wheel step through the 1,000-section list, a change of
+// the pane's size and a text size change on it. Read each against BM_Choose/1 of the same run. Each step is
+// timed until the event loop has nothing left to do, in CPU time of the process (Qt paints on pooled threads
+// too), so that a busy machine changes the figures less.
 #include "core/RecordingJson.h"
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
@@ -8,6 +10,7 @@
 #include "ui/library/CueList.h"
 #include "ui/library/LibraryPane.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -69,16 +72,29 @@ struct BenchPane {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
     }
-    // Layout and paint happen from the event loop.
-    static void settle() { QApplication::processEvents(); }
+    // Layout and paint happen from the event loop, some of it from timers that the first pass starts.
+    static void settle() {
+        for (int pass = 0;
+             pass < 100 && QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+             ++pass) {
+        }
+    }
 };
 
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Kept out of line so that a profiler can collect the timed steps alone (callgrind
+// --toggle-collect='*timed*').
 template <typename Step>
-double timed(Step step) {
-    const auto began = std::chrono::steady_clock::now();
+[[gnu::noinline]] double timed(Step step) {
+    const double began = cpuSeconds();
     step();
     BenchPane::settle();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return cpuSeconds() - began;
 }
 
 void BM_Choose(benchmark::State& state) {
@@ -99,6 +115,17 @@ void BM_ScrollStep(benchmark::State& state) {
         if (bar->value() + direction * notch > bar->maximum() || bar->value() + direction * notch < 0)
             direction = -direction;
         state.SetIterationTime(timed([&] { bar->setValue(bar->value() + direction * notch); }));
+    }
+}
+
+void BM_Resize(benchmark::State& state) {
+    BenchPane bench(1000);
+    bench.store->jump(500);
+    BenchPane::settle();
+    bool wider = false;
+    for (auto _ : state) {
+        wider = !wider;
+        state.SetIterationTime(timed([&] { bench.pane->resize(wider ? 600 : 560, wider ? 760 : 800); }));
     }
 }
 
@@ -127,5 +154,6 @@ void BM_StoreTextSize(benchmark::State& state) {
 
 BENCHMARK(BM_Choose)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_Resize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_TextSize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_StoreTextSize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
