@@ -7,8 +7,8 @@
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/Preferences.h"
-#include "ui/library/CueList.h"
 #include "ui/library/LibraryPane.h"
+#include "ui/library/LibrarySectionList.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

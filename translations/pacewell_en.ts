@@ -155,40 +155,6 @@
     </message>
 </context>
 <context>
-    <name>CueList</name>
-    <message>
-        <source>No scripts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a script or import Markdown to begin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CueRow</name>
-    <message>
-        <source>Cue this section and pause playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current section. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 seconds. %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No script text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current section</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DesktopServices</name>
     <message>
         <source>Could not open the folder %1.</source>
@@ -289,6 +255,37 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>EditorSectionRow</name>
+    <message>
+        <source>Section title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration for %1, in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove section %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script text for %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -469,6 +466,40 @@
     </message>
     <message>
         <source>%1 sections · %2 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionList</name>
+    <message>
+        <source>No scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a script or import Markdown to begin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionRow</name>
+    <message>
+        <source>Cue this section and pause playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No script text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,37 +1076,6 @@
     <name>ScriptProgress</name>
     <message>
         <source>Script progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SectionRow</name>
-    <message>
-        <source>Section title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration for %1, in seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove section %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Script text for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,7 +1,7 @@
 #include "tests/ui/LibraryPaneTestSupport.h"
 
-#include "ui/library/CueRowLayout.h"
 #include "ui/library/FileButtons.h"
+#include "ui/library/LibrarySectionLayout.h"
 #include "ui/library/TextSizeSlider.h"
 
 #include <QComboBox>
@@ -53,18 +53,18 @@ TEST(LibraryPane, ChoosingAScriptSelectsItAndListsItsSections) {
 
 TEST(LibraryPane, RowsAreNumberedAndLabelledForScreenReaders) {
     for (const auto& [index, number] : {std::pair{0, "01"}, {8, "09"}, {9, "10"}, {99, "100"}, {999, "1000"}})
-        EXPECT_EQ(CueRowLayout::numberText(index), QString::fromLatin1(number));
+        EXPECT_EQ(LibrarySectionLayout::numberText(index), QString::fromLatin1(number));
 
     PaneFixture f;
     Recording script = makeRecording(3);
     script.cues[1].script.clear();
     f.loadWith({script});
-    CueRow* current = f.row(0);
-    CueRow* silent = f.row(1);
+    LibrarySectionRow* current = f.row(0);
+    LibrarySectionRow* silent = f.row(1);
     ASSERT_TRUE(current && silent);
     EXPECT_EQ(spokenName(current), u"Current section. Section 1, 10 seconds. Say line 1"_s);
     EXPECT_EQ(spokenName(silent), u"Section 2, 10 seconds. "_s);
-    EXPECT_EQ(CueRowLayout::shownScript(script.cues[1]), u"No script text"_s);
+    EXPECT_EQ(LibrarySectionLayout::shownScript(script.cues[1]), u"No script text"_s);
     EXPECT_EQ(current->accessibleDescription(), u"Cue this section and pause playback"_s);
     // The current row is taller by its "Current section" label.
     EXPECT_GT(f.list()->rowRect(0).height(), f.list()->rowRect(2).height());
@@ -75,7 +75,7 @@ TEST(LibraryPane, PressingARowCuesItsSectionAndPauses) {
     f.loadWith({makeRecording(4)});
     f.store().toggle();
     ASSERT_TRUE(f.store().running());
-    CueRow* third = f.row(2);
+    LibrarySectionRow* third = f.row(2);
     ASSERT_NE(third, nullptr);
     QTest::mouseClick(third, Qt::LeftButton);
     EXPECT_EQ(f.store().index(), 2);

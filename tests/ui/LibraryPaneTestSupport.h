@@ -3,9 +3,9 @@
 #include "platform/AccessibilitySettings.h"
 #include "platform/Preferences.h"
 #include "tests/library/StoreHarness.h"
-#include "ui/library/CueList.h"
-#include "ui/library/CueRow.h"
 #include "ui/library/LibraryPane.h"
+#include "ui/library/LibrarySectionList.h"
+#include "ui/library/LibrarySectionRow.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -43,7 +43,7 @@ struct PaneFixture {
     }
 
     Store& store() { return *harness.store; }
-    CueList* list() const { return pane->sectionsList(); }
+    LibrarySectionList* list() const { return pane->sectionsList(); }
 
     // Loads `scripts` (the first one selected) and tells the pane a script can be acted on.
     void loadWith(const QList<Recording>& scripts) {
@@ -72,8 +72,8 @@ struct PaneFixture {
     }
 
     // The row of a section when it exists as a widget.
-    CueRow* row(qsizetype index) const {
-        for (CueRow* row : list()->boundRows())
+    LibrarySectionRow* row(qsizetype index) const {
+        for (LibrarySectionRow* row : list()->boundRows())
             if (row->index() == index)
                 return row;
         return nullptr;

@@ -5,7 +5,7 @@
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
-#include "ui/editor/SectionList.h"
+#include "ui/editor/EditorSectionList.h"
 #include "ui/widgets/DisclosureGroup.h"
 
 #include <QHBoxLayout>
@@ -52,7 +52,7 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
     m_name = new QLineEdit(m_draft.recording().title);
     m_name->setPlaceholderText(tr("Script name"));
     m_name->setAccessibleName(tr("Script name"));
-    m_list = new SectionList(m_draft, contrast);
+    m_list = new EditorSectionList(m_draft, contrast);
     m_add = new QPushButton(tr("Add section"));
     SymbolIcon::apply(m_add, u"plus"_s);
 
@@ -85,7 +85,7 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
         m_draft.setTitle(title);
         refresh();
     });
-    connect(m_list, &SectionList::edited, this, &Editor::refresh);
+    connect(m_list, &EditorSectionList::edited, this, &Editor::refresh);
     connect(m_add, &QPushButton::clicked, this, &Editor::addSection);
     return m_body;
 }

@@ -6,8 +6,8 @@
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
-#include "ui/library/CueList.h"
 #include "ui/library/FileButtons.h"
+#include "ui/library/LibrarySectionList.h"
 #include "ui/library/RecoveryBanner.h"
 #include "ui/library/TextSizeRow.h"
 
@@ -53,7 +53,8 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
       m_chooser(new QComboBox), m_summary(plainLabel({}, TextStyle::Caption)),
       m_edit(new QPushButton(tr("Edit"))), m_delete(SymbolIcon::button(u"trash"_s, tr("Delete script"))),
       m_fileButtons(new FileButtons), m_loading(buildLoading()), m_banner(new RecoveryBanner),
-      m_notice(plainLabel({}, TextStyle::Callout)), m_list(new CueList(store, preferences, accessibility)),
+      m_notice(plainLabel({}, TextStyle::Callout)),
+      m_list(new LibrarySectionList(store, preferences, accessibility)),
       m_textSize(new TextSizeRow(preferences, accessibility)) {
     m_chooser->setAccessibleName(tr("Saved script"));
     m_chooser->setToolTip(tr("Script"));

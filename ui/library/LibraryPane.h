@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class AccessibilitySettings;
-class CueList;
+class LibrarySectionList;
 class FileButtons;
 class Preferences;
 class QComboBox;
@@ -28,7 +28,7 @@ public:
 
     // What the window says about itself; the pane's controls follow it.
     void setPaneState(const PaneState& flags);
-    CueList* sectionsList() const { return m_list; }
+    LibrarySectionList* sectionsList() const { return m_list; }
     FileButtons* fileButtons() const { return m_fileButtons; }
 
 Q_SIGNALS:
@@ -61,6 +61,6 @@ private:
     QWidget* m_loading;
     RecoveryBanner* m_banner;
     QLabel* m_notice;
-    CueList* m_list;
+    LibrarySectionList* m_list;
     TextSizeRow* m_textSize;
 };

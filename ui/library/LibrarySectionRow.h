@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Recording.h"
-#include "ui/library/CueRowLayout.h"
+#include "ui/library/LibrarySectionLayout.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -11,13 +11,14 @@ class AccessibilitySettings;
 
 // One section in the library's sections list, a flat button that cues its section when pressed. A row is
 // reused for whichever section scrolls into view.
-class CueRow : public QAbstractButton {
+class LibrarySectionRow : public QAbstractButton {
     Q_OBJECT
 public:
-    CueRow(const AccessibilitySettings& contrast, QWidget* parent = nullptr);
+    LibrarySectionRow(const AccessibilitySettings& contrast, QWidget* parent = nullptr);
 
     // Shows the section at `index`, drawn from `layout`.
-    void bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowLayout> layout, bool current);
+    void bind(qsizetype index, const Cue& cue, std::shared_ptr<const LibrarySectionLayout> layout,
+              bool current);
     void setCurrent(bool current);
     // Leaves the row without a section, hidden, ready for reuse.
     void unbind();
@@ -35,7 +36,7 @@ private:
     const AccessibilitySettings& m_contrast;
     qsizetype m_index = -1;
     Cue m_cue;
-    std::shared_ptr<const CueRowLayout> m_layout;
+    std::shared_ptr<const LibrarySectionLayout> m_layout;
     bool m_current = false;
     QIcon m_symbol; // drawn in m_symbolTint
     QColor m_symbolTint;

@@ -12,7 +12,7 @@ class QPainter;
 // The texts of one row of the library's sections list laid out at a row width: the header (number, title,
 // clock), room for the current-section label, and the script text. Measuring a row and drawing it use the
 // same layout, so what is measured is what is drawn.
-class CueRowLayout {
+class LibrarySectionLayout {
 public:
     struct Fonts {
         QFont header; // number and clock
@@ -25,7 +25,7 @@ public:
     static constexpr int lineSpacing = 6;
     static constexpr int headerGap = 8;
 
-    CueRowLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width);
+    LibrarySectionLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width);
 
     // The row's height without the current-section label.
     int height() const { return m_height; }

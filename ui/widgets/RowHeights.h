@@ -5,9 +5,9 @@
 // The heights of the sections list's rows and where each row starts. A row is measured when it is first
 // needed and estimated until then, so that a long script is laid out without measuring every row.
 // The current row is taller by the current-section label.
-class CueHeights {
+class RowHeights {
 public:
-    explicit CueHeights(int rowSpacing);
+    explicit RowHeights(int rowSpacing);
 
     // Starts over with every row estimated.
     void reset(QList<int> estimates);

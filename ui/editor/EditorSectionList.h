@@ -6,15 +6,15 @@
 
 class AccessibilitySettings;
 class EditorDraft;
-class SectionRow;
+class EditorSectionRow;
 
 // The editor's scrolling list of sections. Only the rows in view (and the one being edited) exist as
 // widgets; they are reused as the list scrolls, so a 1,000-section script opens and types as fast as
 // a short one.
-class SectionList : public QAbstractScrollArea {
+class EditorSectionList : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    SectionList(EditorDraft& draft, const AccessibilitySettings* contrast, QWidget* parent = nullptr);
+    EditorSectionList(EditorDraft& draft, const AccessibilitySettings* contrast, QWidget* parent = nullptr);
 
     // Shows the draft's sections again after they were added, removed or replaced.
     void reload();
@@ -41,15 +41,15 @@ private:
     void updateScrollRange();
     QList<qsizetype> neededSections();
     void layoutRows();
-    SectionRow* newRow();
-    SectionRow* rowOf(QWidget* widget) const;
-    void chainFocus(const QList<SectionRow*>& ordered);
+    EditorSectionRow* newRow();
+    EditorSectionRow* rowOf(QWidget* widget) const;
+    void chainFocus(const QList<EditorSectionRow*>& ordered);
     void remove(const QUuid& id);
 
     EditorDraft& m_draft;
     const AccessibilitySettings* m_contrast;
-    QList<SectionRow*> m_rows;
-    QList<SectionRow*> m_chained;
+    QList<EditorSectionRow*> m_rows;
+    QList<EditorSectionRow*> m_chained;
     QPointer<QWidget> m_before;
     QPointer<QWidget> m_after;
     int m_rowHeight = 0;

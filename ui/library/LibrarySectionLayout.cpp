@@ -1,4 +1,4 @@
-#include "ui/library/CueRowLayout.h"
+#include "ui/library/LibrarySectionLayout.h"
 
 #include "core/ClockText.h"
 
@@ -58,12 +58,12 @@ qreal clockWidth(const QString& clock, const QFontMetricsF& metrics) {
 }
 
 int contentWidthOf(int width) {
-    return std::max(1, width - 2 * CueRowLayout::padding);
+    return std::max(1, width - 2 * LibrarySectionLayout::padding);
 }
 
 } // namespace
 
-CueRowLayout::CueRowLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width)
+LibrarySectionLayout::LibrarySectionLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width)
     : m_fonts(fonts), m_number(numberText(index)), m_clock(clockText(cue.seconds)) {
     const QFontMetricsF header(fonts.header);
     m_contentWidth = contentWidthOf(width);
@@ -76,11 +76,11 @@ CueRowLayout::CueRowLayout(const Cue& cue, qsizetype index, const Fonts& fonts, 
     m_height = padding + m_headerHeight + spacing + heightOf(*m_script) + padding;
 }
 
-int CueRowLayout::currentExtra(const Fonts& fonts) {
+int LibrarySectionLayout::currentExtra(const Fonts& fonts) {
     return int(std::ceil(QFontMetricsF(fonts.label).height())) + spacing;
 }
 
-QList<int> CueRowLayout::estimates(const QList<Cue>& cues, const Fonts& fonts, int width) {
+QList<int> LibrarySectionLayout::estimates(const QList<Cue>& cues, const Fonts& fonts, int width) {
     const QFontMetricsF script(fonts.script);
     const qreal perLine = std::max<qreal>(1, contentWidthOf(width) / script.averageCharWidth());
     const qreal line = script.height() + lineSpacing;
@@ -103,15 +103,16 @@ QList<int> CueRowLayout::estimates(const QList<Cue>& cues, const Fonts& fonts, i
     return heights;
 }
 
-QString CueRowLayout::shownScript(const Cue& cue) {
-    return cue.script.isEmpty() ? QCoreApplication::translate("CueRow", "No script text") : cue.script;
+QString LibrarySectionLayout::shownScript(const Cue& cue) {
+    return cue.script.isEmpty() ? QCoreApplication::translate("LibrarySectionRow", "No script text")
+                                : cue.script;
 }
 
-QString CueRowLayout::numberText(qsizetype index) {
+QString LibrarySectionLayout::numberText(qsizetype index) {
     return QString::number(index + 1).rightJustified(2, u'0');
 }
 
-void CueRowLayout::draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol) const {
+void LibrarySectionLayout::draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol) const {
     const QPointF content = origin + QPointF(padding, padding);
     const QFontMetricsF header(m_fonts.header);
     // The number, the title's first line and the clock share one baseline.
@@ -130,13 +131,13 @@ void CueRowLayout::draw(QPainter& painter, QPointF origin, const QIcon* currentS
         currentSymbol->paint(&painter, QRect(int(content.x()), int(y), iconSize, iconSize));
         painter.setFont(m_fonts.label);
         painter.drawText(QPointF(content.x() + iconSize + 4, y + label.ascent()),
-                         QCoreApplication::translate("CueRow", "Current section"));
+                         QCoreApplication::translate("LibrarySectionRow", "Current section"));
         y += currentExtra(m_fonts);
     }
     m_script->draw(&painter, QPointF(content.x(), y));
 }
 
-void CueRowLayout::drawClock(QPainter& painter, QPointF baselineRight) const {
+void LibrarySectionLayout::drawClock(QPainter& painter, QPointF baselineRight) const {
     const QFontMetricsF metrics(m_fonts.header);
     const qreal cell = digitCell(metrics);
     qreal x = baselineRight.x() - m_clockWidth;

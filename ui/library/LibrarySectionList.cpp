@@ -1,10 +1,10 @@
-#include "ui/library/CueList.h"
+#include "ui/library/LibrarySectionList.h"
 
 #include "library/Store.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/Preferences.h"
 #include "platform/Typography.h"
-#include "ui/library/CueRow.h"
+#include "ui/library/LibrarySectionRow.h"
 #include "ui/widgets/UnavailableContent.h"
 
 #include <QApplication>
@@ -38,8 +38,8 @@ double scriptPoints(const Preferences& preferences) {
 
 } // namespace
 
-CueList::CueList(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
-                 QWidget* parent)
+LibrarySectionList::LibrarySectionList(Store& store, Preferences& preferences,
+                                       AccessibilitySettings& accessibility, QWidget* parent)
     : QAbstractScrollArea(parent), m_store(store), m_preferences(preferences), m_accessibility(accessibility),
       m_heights(rowSpacing), m_scroll(new QPropertyAnimation(verticalScrollBar(), "value", this)),
       m_empty(new UnavailableContent(tr("No scripts"), u"doc.text"_s,
@@ -64,11 +64,11 @@ CueList::CueList(Store& store, Preferences& preferences, AccessibilitySettings& 
     });
 }
 
-QSize CueList::sizeHint() const {
+QSize LibrarySectionList::sizeHint() const {
     return {480, 360};
 }
 
-void CueList::followStore() {
+void LibrarySectionList::followStore() {
     const auto follow = [this] {
         const Recording* recording = m_store.recording();
         const QList<Cue> cues = recording ? recording->cues : QList<Cue>();
@@ -78,8 +78,8 @@ void CueList::followStore() {
         const qsizetype current = cue ? m_store.index() : -1;
         if (current != m_current) {
             m_current = current;
-            m_heights.setCurrent(current, CueRowLayout::currentExtra(m_fonts));
-            for (CueRow* row : std::as_const(m_rows))
+            m_heights.setCurrent(current, LibrarySectionLayout::currentExtra(m_fonts));
+            for (LibrarySectionRow* row : std::as_const(m_rows))
                 if (row->index() >= 0)
                     row->setCurrent(row->index() == current);
             updateScrollRange();
@@ -96,18 +96,18 @@ void CueList::followStore() {
     follow();
 }
 
-void CueList::reload(const QList<Cue>& cues) {
+void LibrarySectionList::reload(const QList<Cue>& cues) {
     m_scroll->stop();
     m_cues = cues;
     m_current = -1;
     m_heights.setCurrent(-1, 0);
-    for (CueRow* row : std::as_const(m_rows))
+    for (LibrarySectionRow* row : std::as_const(m_rows))
         row->unbind();
     setValueQuietly(0);
     remeasure();
 }
 
-void CueList::updateFonts() {
+void LibrarySectionList::updateFonts() {
     m_fonts.header = Typography::font(TextStyle::Callout);
     m_fonts.title = m_fonts.header;
     m_fonts.title.setWeight(QFont::DemiBold);
@@ -118,15 +118,15 @@ void CueList::updateFonts() {
 }
 
 // Every row is estimated again at the present width and fonts; the first row in view stays where it was.
-void CueList::remeasure() {
+void LibrarySectionList::remeasure() {
     const int value = verticalScrollBar()->value();
     const qsizetype anchor = m_heights.rowAt(value - inset);
     const int offset = anchor >= 0 ? value - inset - m_heights.top(anchor) : 0;
     m_measuredWidth = viewport()->width();
     m_measured.clear();
-    m_heights.reset(CueRowLayout::estimates(m_cues, m_fonts, m_measuredWidth));
-    m_heights.setCurrent(m_current, CueRowLayout::currentExtra(m_fonts));
-    for (CueRow* row : std::as_const(m_rows))
+    m_heights.reset(LibrarySectionLayout::estimates(m_cues, m_fonts, m_measuredWidth));
+    m_heights.setCurrent(m_current, LibrarySectionLayout::currentExtra(m_fonts));
+    for (LibrarySectionRow* row : std::as_const(m_rows))
         row->unbind();
     updateScrollRange();
     if (anchor >= 0 && anchor < m_cues.size())
@@ -135,16 +135,16 @@ void CueList::remeasure() {
     placeEmptyState();
 }
 
-void CueList::measure(qsizetype index) {
+void LibrarySectionList::measure(qsizetype index) {
     if (m_heights.isMeasured(index))
         return;
-    auto layout = std::make_shared<CueRowLayout>(m_cues[index], index, m_fonts, m_measuredWidth);
+    auto layout = std::make_shared<LibrarySectionLayout>(m_cues[index], index, m_fonts, m_measuredWidth);
     m_heights.setMeasured(index, layout->height());
     m_measured.insert(index, std::move(layout));
 }
 
 // Measures the row and enough rows on either side to fill `above` and `below`.
-void CueList::measureAround(qsizetype index, int above, int below) {
+void LibrarySectionList::measureAround(qsizetype index, int above, int below) {
     measure(index);
     for (qsizetype row = index - 1, filled = 0; row >= 0 && filled < above; --row) {
         measure(row);
@@ -156,7 +156,7 @@ void CueList::measureAround(qsizetype index, int above, int below) {
     }
 }
 
-int CueList::centredValue(qsizetype index) {
+int LibrarySectionList::centredValue(qsizetype index) {
     const int height = viewport()->height();
     // Whatever ends up in view around the row, even where the list's end keeps it from the centre.
     measureAround(index, height, height);
@@ -169,7 +169,7 @@ int CueList::centredValue(qsizetype index) {
     return std::clamp(target, 0, verticalScrollBar()->maximum());
 }
 
-void CueList::centreCurrent(bool animated) {
+void LibrarySectionList::centreCurrent(bool animated) {
     if (m_current < 0)
         return;
     m_scroll->stop();
@@ -184,32 +184,33 @@ void CueList::centreCurrent(bool animated) {
     layoutRows();
 }
 
-void CueList::setRowsEnabled(bool enabled) {
+void LibrarySectionList::setRowsEnabled(bool enabled) {
     m_rowsEnabled = enabled;
-    for (CueRow* row : std::as_const(m_rows))
+    for (LibrarySectionRow* row : std::as_const(m_rows))
         row->setEnabled(enabled);
 }
 
-void CueList::setEmptyStateVisible(bool visible) {
+void LibrarySectionList::setEmptyStateVisible(bool visible) {
     m_empty->setVisible(visible);
     placeEmptyState();
 }
 
-QList<CueRow*> CueList::boundRows() const {
-    QList<CueRow*> bound;
-    for (CueRow* row : m_rows)
+QList<LibrarySectionRow*> LibrarySectionList::boundRows() const {
+    QList<LibrarySectionRow*> bound;
+    for (LibrarySectionRow* row : m_rows)
         if (row->index() >= 0)
             bound.append(row);
-    std::sort(bound.begin(), bound.end(), [](CueRow* a, CueRow* b) { return a->index() < b->index(); });
+    std::sort(bound.begin(), bound.end(),
+              [](LibrarySectionRow* a, LibrarySectionRow* b) { return a->index() < b->index(); });
     return bound;
 }
 
-QRect CueList::rowRect(qsizetype index) const {
+QRect LibrarySectionList::rowRect(qsizetype index) const {
     return {0, inset + m_heights.top(index) - verticalScrollBar()->value(), viewport()->width(),
             m_heights.height(index)};
 }
 
-void CueList::resizeEvent(QResizeEvent* event) {
+void LibrarySectionList::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     if (viewport()->width() != m_measuredWidth)
         remeasure();
@@ -218,11 +219,11 @@ void CueList::resizeEvent(QResizeEvent* event) {
     placeEmptyState();
 }
 
-void CueList::scrollContentsBy(int, int) {
+void LibrarySectionList::scrollContentsBy(int, int) {
     layoutRows();
 }
 
-void CueList::changeEvent(QEvent* event) {
+void LibrarySectionList::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::ApplicationFontChange) {
         updateFonts();
@@ -230,8 +231,8 @@ void CueList::changeEvent(QEvent* event) {
     }
 }
 
-bool CueList::eventFilter(QObject* watched, QEvent* event) {
-    auto* row = qobject_cast<CueRow*>(watched);
+bool LibrarySectionList::eventFilter(QObject* watched, QEvent* event) {
+    auto* row = qobject_cast<LibrarySectionRow*>(watched);
     if (!row || row->index() < 0)
         return QAbstractScrollArea::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
@@ -254,7 +255,7 @@ bool CueList::eventFilter(QObject* watched, QEvent* event) {
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
-void CueList::moveFocus(CueRow* from, int step) {
+void LibrarySectionList::moveFocus(LibrarySectionRow* from, int step) {
     const qsizetype target = from->index() + step;
     if (target < 0 || target >= m_cues.size())
         return;
@@ -266,12 +267,12 @@ void CueList::moveFocus(CueRow* from, int step) {
     else if (rect.bottom() > viewport()->height())
         bar->setValue(bar->value() + std::min(rect.top(), rect.bottom() - viewport()->height()));
     layoutRows();
-    for (CueRow* row : std::as_const(m_rows))
+    for (LibrarySectionRow* row : std::as_const(m_rows))
         if (row->index() == target)
             row->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
-void CueList::updateScrollRange() {
+void LibrarySectionList::updateScrollRange() {
     const int content = m_cues.isEmpty() ? 0 : 2 * inset + m_heights.total();
     const int height = viewport()->height();
     QScrollBar* bar = verticalScrollBar();
@@ -281,7 +282,7 @@ void CueList::updateScrollRange() {
 
 // Measures the rows in view (keeping the first one in place when a row above it turns out taller or
 // shorter than estimated) and gives each of them a widget.
-void CueList::layoutRows() {
+void LibrarySectionList::layoutRows() {
     if (m_layingOut)
         return;
     m_layingOut = true;
@@ -316,46 +317,47 @@ void CueList::layoutRows() {
     m_layingOut = false;
 }
 
-void CueList::bindRows(qsizetype first, qsizetype last) {
+void LibrarySectionList::bindRows(qsizetype first, qsizetype last) {
     QList<qsizetype> needed;
     for (qsizetype index = std::max<qsizetype>(first, 0); index <= last && index < m_cues.size(); ++index)
         needed.append(index);
     // A focused row stays, wherever it has scrolled to, so that focus is not lost.
-    if (auto* focused = qobject_cast<CueRow*>(QApplication::focusWidget());
+    if (auto* focused = qobject_cast<LibrarySectionRow*>(QApplication::focusWidget());
         focused && focused->parentWidget() == viewport() && focused->index() >= 0 &&
         !needed.contains(focused->index()))
         needed.append(focused->index());
-    QList<CueRow*> spare;
-    QHash<qsizetype, CueRow*> kept;
-    for (CueRow* row : std::as_const(m_rows)) {
+    QList<LibrarySectionRow*> spare;
+    QHash<qsizetype, LibrarySectionRow*> kept;
+    for (LibrarySectionRow* row : std::as_const(m_rows)) {
         if (row->index() >= 0 && needed.contains(row->index()) && !kept.contains(row->index()))
             kept.insert(row->index(), row);
         else
             spare.append(row);
     }
     for (const qsizetype index : std::as_const(needed)) {
-        CueRow* row = kept.value(index);
+        LibrarySectionRow* row = kept.value(index);
         if (!row) {
             row = spare.isEmpty() ? newRow() : spare.takeFirst();
-            std::shared_ptr<CueRowLayout> layout = m_measured.take(index);
+            std::shared_ptr<LibrarySectionLayout> layout = m_measured.take(index);
             if (!layout)
-                layout = std::make_shared<CueRowLayout>(m_cues[index], index, m_fonts, m_measuredWidth);
+                layout =
+                    std::make_shared<LibrarySectionLayout>(m_cues[index], index, m_fonts, m_measuredWidth);
             row->bind(index, m_cues[index], std::move(layout), index == m_current);
             row->setEnabled(m_rowsEnabled);
         }
         row->setGeometry(rowRect(index));
     }
-    for (CueRow* row : std::as_const(spare))
+    for (LibrarySectionRow* row : std::as_const(spare))
         if (row->index() >= 0)
             row->unbind();
     m_measured.clear();
 }
 
-CueRow* CueList::newRow() {
-    auto* row = new CueRow(m_accessibility, viewport());
+LibrarySectionRow* LibrarySectionList::newRow() {
+    auto* row = new LibrarySectionRow(m_accessibility, viewport());
     row->hide();
     row->installEventFilter(this);
-    connect(row, &CueRow::clicked, this, [this, row] {
+    connect(row, &LibrarySectionRow::clicked, this, [this, row] {
         if (row->index() >= 0)
             m_store.jump(int(row->index()));
     });
@@ -363,14 +365,14 @@ CueRow* CueList::newRow() {
     return row;
 }
 
-void CueList::setValueQuietly(int value) {
+void LibrarySectionList::setValueQuietly(int value) {
     const bool laying = m_layingOut;
     m_layingOut = true;
     verticalScrollBar()->setValue(value);
     m_layingOut = laying;
 }
 
-void CueList::placeEmptyState() {
+void LibrarySectionList::placeEmptyState() {
     if (m_empty->isVisible())
         m_empty->setGeometry(0, inset, viewport()->width(), m_empty->sizeHint().height());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Recording.h"
-#include "ui/library/CueHeights.h"
-#include "ui/library/CueRowLayout.h"
+#include "ui/library/LibrarySectionLayout.h"
+#include "ui/widgets/RowHeights.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -12,7 +12,7 @@
 #include <optional>
 
 class AccessibilitySettings;
-class CueRow;
+class LibrarySectionRow;
 class Preferences;
 class QPropertyAnimation;
 class Store;
@@ -21,17 +21,17 @@ class UnavailableContent;
 // The sections of the selected script with their script text at the reading size, the current one marked
 // and kept centred. Rows are measured as they come into view and only the rows in view exist as widgets,
 // reused as the list scrolls, so a 1,000-section script shows as fast as a short one.
-class CueList : public QAbstractScrollArea {
+class LibrarySectionList : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    CueList(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
-            QWidget* parent = nullptr);
+    LibrarySectionList(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
+                       QWidget* parent = nullptr);
 
     // Rows can be pressed (and focused) only when enabled.
     void setRowsEnabled(bool enabled);
     void setEmptyStateVisible(bool visible);
     // The rows that exist now, in section order.
-    QList<CueRow*> boundRows() const;
+    QList<LibrarySectionRow*> boundRows() const;
     // Where the row of a section lies in the viewport (it need not exist as a widget).
     QRect rowRect(qsizetype index) const;
     // Scrolls so that the current section's row is centred.
@@ -56,9 +56,9 @@ private:
     void updateScrollRange();
     void layoutRows();
     void bindRows(qsizetype first, qsizetype last);
-    CueRow* newRow();
+    LibrarySectionRow* newRow();
     void setValueQuietly(int value);
-    void moveFocus(CueRow* from, int step);
+    void moveFocus(LibrarySectionRow* from, int step);
     void placeEmptyState();
 
     Store& m_store;
@@ -67,12 +67,12 @@ private:
     QList<Cue> m_cues;
     std::optional<QUuid> m_currentId;
     qsizetype m_current = -1;
-    CueRowLayout::Fonts m_fonts;
+    LibrarySectionLayout::Fonts m_fonts;
     int m_measuredWidth = 0;
-    CueHeights m_heights;
+    RowHeights m_heights;
     // Layouts made while measuring, kept until the rows are given widgets so that none is made twice.
-    QHash<qsizetype, std::shared_ptr<CueRowLayout>> m_measured;
-    QList<CueRow*> m_rows;
+    QHash<qsizetype, std::shared_ptr<LibrarySectionLayout>> m_measured;
+    QList<LibrarySectionRow*> m_rows;
     QPropertyAnimation* m_scroll;
     UnavailableContent* m_empty;
     bool m_rowsEnabled = true;

@@ -1,7 +1,7 @@
-#include "ui/editor/SectionList.h"
+#include "ui/editor/EditorSectionList.h"
 
 #include "ui/editor/EditorDraft.h"
-#include "ui/editor/SectionRow.h"
+#include "ui/editor/EditorSectionRow.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,7 +16,8 @@ constexpr int scrollBarGap = 8;
 
 } // namespace
 
-SectionList::SectionList(EditorDraft& draft, const AccessibilitySettings* contrast, QWidget* parent)
+EditorSectionList::EditorSectionList(EditorDraft& draft, const AccessibilitySettings* contrast,
+                                     QWidget* parent)
     : QAbstractScrollArea(parent), m_draft(draft), m_contrast(contrast) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -27,13 +28,13 @@ SectionList::SectionList(EditorDraft& draft, const AccessibilitySettings* contra
     verticalScrollBar()->setSingleStep(scrollStep);
 }
 
-QSize SectionList::sizeHint() const {
+QSize EditorSectionList::sizeHint() const {
     return {480, 360};
 }
 
-void SectionList::reload() {
+void EditorSectionList::reload() {
     const qsizetype count = m_draft.sectionCount();
-    for (SectionRow* row : std::as_const(m_rows)) {
+    for (EditorSectionRow* row : std::as_const(m_rows)) {
         const qsizetype index = row->index();
         if (index >= count)
             row->unbind();
@@ -44,7 +45,7 @@ void SectionList::reload() {
     layoutRows();
 }
 
-void SectionList::scrollToSection(qsizetype index) {
+void EditorSectionList::scrollToSection(qsizetype index) {
     const int top = int(index) * pitch();
     const int height = viewport()->height();
     QScrollBar* bar = verticalScrollBar();
@@ -54,24 +55,24 @@ void SectionList::scrollToSection(qsizetype index) {
         bar->setValue(top + rowHeight() - height);
 }
 
-void SectionList::setNeighbours(QWidget* before, QWidget* after) {
+void EditorSectionList::setNeighbours(QWidget* before, QWidget* after) {
     m_before = before;
     m_after = after;
     m_chained.clear();
     layoutRows();
 }
 
-void SectionList::resizeEvent(QResizeEvent* event) {
+void EditorSectionList::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRange();
     layoutRows();
 }
 
-void SectionList::scrollContentsBy(int, int) {
+void EditorSectionList::scrollContentsBy(int, int) {
     layoutRows();
 }
 
-void SectionList::changeEvent(QEvent* event) {
+void EditorSectionList::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_rowHeight = 0;
@@ -80,30 +81,30 @@ void SectionList::changeEvent(QEvent* event) {
     }
 }
 
-bool SectionList::eventFilter(QObject* watched, QEvent* event) {
+bool EditorSectionList::eventFilter(QObject* watched, QEvent* event) {
     // Keyboard focus brings its row into view (and with it the next row, so Tab keeps going);
     // a click must not make the list jump.
     if (event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-        if (SectionRow* row = rowOf(qobject_cast<QWidget*>(watched)); row && row->index() >= 0)
+        if (EditorSectionRow* row = rowOf(qobject_cast<QWidget*>(watched)); row && row->index() >= 0)
             scrollToSection(row->index());
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
-int SectionList::rowHeight() {
+int EditorSectionList::rowHeight() {
     if (m_rowHeight == 0) {
-        const SectionRow* sample = m_rows.isEmpty() ? newRow() : m_rows.constFirst();
+        const EditorSectionRow* sample = m_rows.isEmpty() ? newRow() : m_rows.constFirst();
         m_rowHeight = sample->sizeHint().height();
     }
     return m_rowHeight;
 }
 
-int SectionList::pitch() {
+int EditorSectionList::pitch() {
     return rowHeight() + rowSpacing;
 }
 
-void SectionList::updateScrollRange() {
+void EditorSectionList::updateScrollRange() {
     const qsizetype count = m_draft.sectionCount();
     const int content = count == 0 ? 0 : int(count) * pitch() - rowSpacing;
     const int height = viewport()->height();
@@ -114,7 +115,7 @@ void SectionList::updateScrollRange() {
 
 // The rows in view with one more on each side, the first and last rows (so Tab can enter the list at
 // either end) and the row being edited with its neighbours, which stays even when scrolled away.
-QList<qsizetype> SectionList::neededSections() {
+QList<qsizetype> EditorSectionList::neededSections() {
     const qsizetype count = m_draft.sectionCount();
     QList<qsizetype> needed;
     const auto need = [&](qsizetype index) {
@@ -128,7 +129,7 @@ QList<qsizetype> SectionList::neededSections() {
         need(index);
     need(0);
     need(count - 1);
-    if (const SectionRow* focused = rowOf(window()->focusWidget()); focused && focused->index() >= 0) {
+    if (const EditorSectionRow* focused = rowOf(window()->focusWidget()); focused && focused->index() >= 0) {
         need(focused->index() - 1);
         need(focused->index());
         need(focused->index() + 1);
@@ -138,11 +139,11 @@ QList<qsizetype> SectionList::neededSections() {
     return needed;
 }
 
-void SectionList::layoutRows() {
+void EditorSectionList::layoutRows() {
     const QList<qsizetype> needed = neededSections();
-    QList<SectionRow*> kept(needed.size(), nullptr);
-    QList<SectionRow*> spare;
-    for (SectionRow* row : std::as_const(m_rows)) {
+    QList<EditorSectionRow*> kept(needed.size(), nullptr);
+    QList<EditorSectionRow*> spare;
+    for (EditorSectionRow* row : std::as_const(m_rows)) {
         const auto slot = std::lower_bound(needed.cbegin(), needed.cend(), row->index());
         if (row->index() >= 0 && slot != needed.cend() && *slot == row->index() &&
             !kept[slot - needed.cbegin()])
@@ -152,54 +153,54 @@ void SectionList::layoutRows() {
     }
     const int top = verticalScrollBar()->value();
     for (qsizetype i = 0; i < needed.size(); ++i) {
-        SectionRow*& row = kept[i];
+        EditorSectionRow*& row = kept[i];
         if (!row) {
             row = spare.isEmpty() ? newRow() : spare.takeFirst();
             row->bind(needed[i], m_draft.section(needed[i]), m_draft.durationText(needed[i]));
         }
         row->setGeometry(0, int(needed[i]) * pitch() - top, viewport()->width(), rowHeight());
     }
-    for (SectionRow* row : std::as_const(spare))
+    for (EditorSectionRow* row : std::as_const(spare))
         if (row->index() >= 0)
             row->unbind();
     chainFocus(kept);
 }
 
-SectionRow* SectionList::newRow() {
-    auto* row = new SectionRow(m_contrast, viewport());
+EditorSectionRow* EditorSectionList::newRow() {
+    auto* row = new EditorSectionRow(m_contrast, viewport());
     row->hide();
     for (QWidget* field : row->fields())
         field->installEventFilter(this);
-    connect(row, &SectionRow::titleEdited, this, [this](qsizetype index, const QString& title) {
+    connect(row, &EditorSectionRow::titleEdited, this, [this](qsizetype index, const QString& title) {
         m_draft.setSectionTitle(index, title);
         Q_EMIT edited();
     });
-    connect(row, &SectionRow::durationEdited, this, [this](qsizetype index, const QString& text) {
+    connect(row, &EditorSectionRow::durationEdited, this, [this](qsizetype index, const QString& text) {
         m_draft.setDurationText(index, text);
         Q_EMIT edited();
     });
-    connect(row, &SectionRow::scriptEdited, this, [this](qsizetype index, const QString& script) {
+    connect(row, &EditorSectionRow::scriptEdited, this, [this](qsizetype index, const QString& script) {
         m_draft.setSectionScript(index, script);
         Q_EMIT edited();
     });
-    connect(row, &SectionRow::removeClicked, this, &SectionList::remove);
+    connect(row, &EditorSectionRow::removeClicked, this, &EditorSectionList::remove);
     m_rows.append(row);
     return row;
 }
 
-SectionRow* SectionList::rowOf(QWidget* widget) const {
+EditorSectionRow* EditorSectionList::rowOf(QWidget* widget) const {
     for (; widget && widget != viewport(); widget = widget->parentWidget())
-        if (auto* row = qobject_cast<SectionRow*>(widget))
+        if (auto* row = qobject_cast<EditorSectionRow*>(widget))
             return row;
     return nullptr;
 }
 
-void SectionList::chainFocus(const QList<SectionRow*>& ordered) {
+void EditorSectionList::chainFocus(const QList<EditorSectionRow*>& ordered) {
     if (ordered == m_chained)
         return;
     m_chained = ordered;
     QWidget* previous = m_before;
-    for (const SectionRow* row : ordered) {
+    for (const EditorSectionRow* row : ordered) {
         for (QWidget* field : row->fields()) {
             if (previous)
                 setTabOrder(previous, field);
@@ -210,7 +211,7 @@ void SectionList::chainFocus(const QList<SectionRow*>& ordered) {
         setTabOrder(previous, m_after);
 }
 
-void SectionList::remove(const QUuid& id) {
+void EditorSectionList::remove(const QUuid& id) {
     m_draft.removeSection(id);
     reload();
     Q_EMIT edited();

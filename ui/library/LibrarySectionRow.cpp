@@ -1,4 +1,4 @@
-#include "ui/library/CueRow.h"
+#include "ui/library/LibrarySectionRow.h"
 
 #include "platform/AccessibilitySettings.h"
 #include "platform/Colors.h"
@@ -15,14 +15,15 @@ constexpr qreal radius = 14;
 
 } // namespace
 
-CueRow::CueRow(const AccessibilitySettings& contrast, QWidget* parent)
+LibrarySectionRow::LibrarySectionRow(const AccessibilitySettings& contrast, QWidget* parent)
     : QAbstractButton(parent), m_contrast(contrast) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleDescription(tr("Cue this section and pause playback"));
     connect(&contrast, &AccessibilitySettings::increaseContrastChanged, this, [this] { update(); });
 }
 
-void CueRow::bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowLayout> layout, bool current) {
+void LibrarySectionRow::bind(qsizetype index, const Cue& cue,
+                             std::shared_ptr<const LibrarySectionLayout> layout, bool current) {
     m_index = index;
     m_cue = cue;
     m_layout = std::move(layout);
@@ -31,7 +32,7 @@ void CueRow::bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowL
     show();
 }
 
-void CueRow::setCurrent(bool current) {
+void LibrarySectionRow::setCurrent(bool current) {
     if (current == m_current)
         return;
     m_current = current;
@@ -39,18 +40,18 @@ void CueRow::setCurrent(bool current) {
     update();
 }
 
-void CueRow::unbind() {
+void LibrarySectionRow::unbind() {
     m_index = -1;
     m_layout.reset();
     hide();
 }
 
-QString CueRow::accessibleLabel(const Cue& cue, bool current) {
+QString LibrarySectionRow::accessibleLabel(const Cue& cue, bool current) {
     const QString prefix = current ? tr("Current section. ") : QString();
     return prefix + tr("%1, %2 seconds. %3").arg(cue.title, QString::number(cue.seconds), cue.script);
 }
 
-void CueRow::paintEvent(QPaintEvent*) {
+void LibrarySectionRow::paintEvent(QPaintEvent*) {
     if (!m_layout)
         return;
     QPainter painter(this);
