@@ -207,7 +207,7 @@ void Editor::finishSave() {
 void Editor::addSection() {
     m_draft.addSection();
     m_list->reload();
-    m_list->scrollToSection(m_draft.sectionCount() - 1);
+    m_list->scrollToRow(m_draft.sectionCount() - 1);
     refresh();
 }
 

@@ -4,9 +4,9 @@
 
 RowHeights::RowHeights(int rowSpacing) : m_spacing(rowSpacing) {}
 
-void RowHeights::reset(QList<int> estimates) {
-    m_heights = std::move(estimates);
-    m_measured = QList<bool>(m_heights.size(), false);
+void RowHeights::reset(QList<int> heights, bool measured) {
+    m_heights = std::move(heights);
+    m_measured = QList<bool>(m_heights.size(), measured);
     if (m_current >= m_heights.size())
         m_current = -1;
     m_topsDirty = true;
