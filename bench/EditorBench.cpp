@@ -1,5 +1,7 @@
 // The editor sheet on a long draft against a one-section draft, on the offscreen platform:
-// opening it (build, show, first paint) and one keystroke in a section's title (with its repaint).
+// opening it (build, show, first paint) and one keystroke in a section's title (with its repaint); and
+// opening it on one section whose script text is the two million characters a legal file can hold, as one
+// unbroken run (/1) against words (/0).
 #include "platform/AccessibilitySettings.h"
 #include "platform/MessageBoxes.h"
 #include "ui/editor/Editor.h"
@@ -21,6 +23,13 @@ Recording draft(int sections) {
         recording.cues.append(Cue{QUuid::createUuid(), u"Section "_s + QString::number(i + 1), 86,
                                   u"Words to say in section "_s + QString::number(i + 1)});
     return recording;
+}
+
+// One section whose script text fills the rest of a 2,000,000-byte file.
+Recording longText(bool unbroken) {
+    const QString words = u"Say these words. "_s;
+    QString text = unbroken ? QString(1'999'900, u'a') : words.repeated(1'999'900 / words.size());
+    return {QUuid::createUuid(), u"Bench"_s, {Cue{QUuid::createUuid(), u"Intro"_s, 10, text}}};
 }
 
 QFuture<Result<void>> neverSave(const Recording&) {
@@ -64,6 +73,20 @@ void BM_Open(benchmark::State& state) {
     }
 }
 
+void BM_OpenLongText(benchmark::State& state) {
+    const Recording recording = longText(state.range(0) == 1);
+    MessageBoxes boxes;
+    const AccessibilitySettings contrast;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        std::unique_ptr<Editor> editor = openEditor(recording, boxes, contrast);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        editor.reset();
+        QApplication::processEvents();
+    }
+}
+
 void BM_Keystroke(benchmark::State& state) {
     const Recording recording = draft(int(state.range(0)));
     MessageBoxes boxes;
@@ -91,4 +114,5 @@ void BM_Keystroke(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Open)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_OpenLongText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_Keystroke)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2);

@@ -1,6 +1,7 @@
 // The library pane on the offscreen platform: choosing a 1,000-section script against choosing a 1-section
 // one (until the pane is laid out and painted), one wheel step through the 1,000-section list, a change of
-// the pane's size and a text size change on it. Read each against BM_Choose/1 of the same run. Each step is
+// the pane's size and a text size change on it. Read each against BM_Choose/1 of the same run. And showing
+// the pane with a section of a million characters, one unbroken run (/1) against words (/0). Each step is
 // timed until the event loop has nothing left to do, in CPU time of the process (Qt paints on pooled threads
 // too), so that a busy machine changes the figures less.
 #include "core/RecordingJson.h"
@@ -35,7 +36,15 @@ Recording script(int sections) {
     return recording;
 }
 
-// A shown pane on a library holding a script of `sections` sections (selected) and a one-section one.
+// A script whose first section's text is a million characters.
+Recording longText(bool unbroken) {
+    Recording recording = script(3);
+    const QString words = u"Say these words. "_s;
+    recording.cues[0].script = unbroken ? QString(1'000'000, u'a') : words.repeated(1'000'000 / words.size());
+    return recording;
+}
+
+// A shown pane on a library holding `target` (selected) and a one-section script.
 struct BenchPane {
     QTemporaryDir folder;
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
@@ -45,7 +54,8 @@ struct BenchPane {
     Recording target;
     Recording other = script(1);
 
-    explicit BenchPane(int sections) : target(script(sections)) {
+    explicit BenchPane(int sections) : BenchPane(script(sections)) {}
+    explicit BenchPane(Recording shown) : target(std::move(shown)) {
         const QString path = folder.filePath(u"Pacewell/scripts.json"_s);
         QDir().mkpath(folder.filePath(u"Pacewell"_s));
         QFile file(path);
@@ -56,6 +66,9 @@ struct BenchPane {
         const QFuture<void> loaded = store->load();
         waitFor([&] { return loaded.isFinished(); });
         accessibility.setReduceMotion(true);
+        showPane();
+    }
+    void showPane() {
         pane = std::make_unique<LibraryPane>(*store, *preferences, accessibility);
         pane->resize(560, 800);
         pane->show();
@@ -140,6 +153,14 @@ void BM_TextSize(benchmark::State& state) {
     }
 }
 
+void BM_ShowLongText(benchmark::State& state) {
+    BenchPane bench(longText(state.range(0) == 1));
+    for (auto _ : state) {
+        bench.pane.reset();
+        state.SetIterationTime(timed([&] { bench.showPane(); }));
+    }
+}
+
 // Storing the size alone, without a pane: the share of BM_TextSize that is the preference file's.
 void BM_StoreTextSize(benchmark::State& state) {
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
@@ -156,4 +177,5 @@ BENCHMARK(BM_Choose)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseManua
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_Resize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_TextSize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_ShowLongText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_StoreTextSize)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);

@@ -1,3 +1,4 @@
+#include "tests/support/Watchdog.h"
 #include "tests/ui/LibraryPaneTestSupport.h"
 
 #include "ui/library/FileButtons.h"
@@ -220,4 +221,37 @@ TEST(LibraryPane, TheBannerAsksForRecoveryAndForTheFolder) {
     EXPECT_EQ(recovery.count(), 1);
     EXPECT_EQ(folder.count(), 1);
     EXPECT_TRUE(f.store().needsRecovery()); // the window confirms before anything is replaced
+}
+
+// Qt lays out a run without a break opportunity in time that grows with the square of its length when it
+// may break at word boundaries: a saved script with a million letters in a row froze every start.
+TEST(LibraryPane, TextsOfAMillionCharactersShowWithoutFreezing) {
+    const QString run(1'000'000, u'a');
+    const struct {
+        const char* name;
+        QString title;
+        QString script;
+    } cases[] = {
+        {"an unbroken script text", u"Long"_s, run},
+        {"words, then an unbroken run", u"Long"_s, u"Say these words first. "_s.repeated(10) + run},
+        {"an unbroken title", run, u"Say it."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaneFixture f;
+        f.accessibility.setReduceMotion(true);
+        Recording script = longScript(3);
+        script.title = run;
+        script.cues[0].title = c.title;
+        script.cues[0].script = c.script;
+        {
+            const Watchdog watchdog(std::chrono::seconds(10), c.name);
+            f.loadWith({script});
+            f.pane->grab(); // paints every row in view
+        }
+        ASSERT_NE(f.row(0), nullptr);
+        // Broken into lines at the row's width, and shown from its top.
+        EXPECT_GT(f.list()->rowRect(0).height(), 100'000);
+        EXPECT_EQ(f.list()->rowRect(0).top(), 18);
+    }
 }

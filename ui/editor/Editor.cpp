@@ -7,6 +7,7 @@
 #include "platform/Typography.h"
 #include "ui/editor/EditorSectionList.h"
 #include "ui/widgets/DisclosureGroup.h"
+#include "ui/widgets/TextWrap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,6 +97,7 @@ QWidget* Editor::buildImport(const AccessibilitySettings* contrast) {
     m_pasted->setFont(Typography::monospaced(TextStyle::Caption));
     m_pasted->setFixedHeight(pastedHeight);
     m_pasted->setTabChangesFocus(true);
+    TextWrap::follow(m_pasted);
     m_pasted->setAccessibleName(tr("Markdown table to import"));
     auto* importButton = new QPushButton(tr("Import table"));
     importButton->setAutoDefault(false);

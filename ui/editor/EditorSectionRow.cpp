@@ -2,6 +2,7 @@
 
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
+#include "ui/widgets/TextWrap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,8 @@ void showText(QLineEdit* field, const QString& text, bool otherSection) {
 void showText(QPlainTextEdit* field, const QString& text, bool otherSection) {
     if (otherSection || field->toPlainText() != text) {
         const QSignalBlocker quiet(field);
+        // Set first, so that the text is laid out once, in the mode it needs.
+        field->setWordWrapMode(TextWrap::modeFor(text));
         field->setPlainText(text);
     }
 }
@@ -50,6 +53,7 @@ EditorSectionRow::EditorSectionRow(const AccessibilitySettings* contrast, QWidge
     SymbolIcon::apply(m_remove, u"minus.circle"_s);
     m_remove->setAutoRaise(true);
     m_script->setTabChangesFocus(true);
+    TextWrap::follow(m_script);
     m_script->setFixedHeight(scriptHeight);
 
     auto* header = new QHBoxLayout;

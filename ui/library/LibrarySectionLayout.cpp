@@ -1,6 +1,7 @@
 #include "ui/library/LibrarySectionLayout.h"
 
 #include "core/ClockText.h"
+#include "ui/widgets/TextWrap.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -19,7 +20,7 @@ std::unique_ptr<QTextLayout> wrapped(const QString& text, const QFont& font, qre
     shown.replace(u'\n', QChar::LineSeparator);
     auto layout = std::make_unique<QTextLayout>(shown, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(TextWrap::modeFor(shown));
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     qreal y = 0;
@@ -112,7 +113,8 @@ QString LibrarySectionLayout::numberText(qsizetype index) {
     return QString::number(index + 1).rightJustified(2, u'0');
 }
 
-void LibrarySectionLayout::draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol) const {
+void LibrarySectionLayout::draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol,
+                                const QRectF& clip) const {
     const QPointF content = origin + QPointF(padding, padding);
     const QFontMetricsF header(m_fonts.header);
     // The number, the title's first line and the clock share one baseline.
@@ -121,7 +123,7 @@ void LibrarySectionLayout::draw(QPainter& painter, QPointF origin, const QIcon* 
     painter.setFont(m_fonts.header);
     painter.drawText(QPointF(content.x(), baseline), m_number);
     const qreal titleX = content.x() + header.horizontalAdvance(m_number) + headerGap;
-    m_title->draw(&painter, QPointF(titleX, baseline - titleAscent));
+    m_title->draw(&painter, QPointF(titleX, baseline - titleAscent), {}, clip);
     drawClock(painter, QPointF(content.x() + m_contentWidth, baseline));
 
     qreal y = content.y() + m_headerHeight + spacing;
@@ -134,7 +136,7 @@ void LibrarySectionLayout::draw(QPainter& painter, QPointF origin, const QIcon* 
                          QCoreApplication::translate("LibrarySectionRow", "Current section"));
         y += currentExtra(m_fonts);
     }
-    m_script->draw(&painter, QPointF(content.x(), y));
+    m_script->draw(&painter, QPointF(content.x(), y), {}, clip);
 }
 
 void LibrarySectionLayout::drawClock(QPainter& painter, QPointF baselineRight) const {

@@ -34,8 +34,9 @@ public:
     // A cheap guess at each row's height() from the length of its texts, for rows not measured yet.
     static QList<int> estimates(const QList<Cue>& cues, const Fonts& fonts, int width);
 
-    // Draws the texts into a row of the layout's width at `origin`; the current row's label with `symbol`.
-    void draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol) const;
+    // Draws the texts into a row of the layout's width at `origin`, the lines within `clip` only; the current
+    // row's label with `currentSymbol`.
+    void draw(QPainter& painter, QPointF origin, const QIcon* currentSymbol, const QRectF& clip) const;
 
     // The script text as shown: "No script text" when the section has none.
     static QString shownScript(const Cue& cue);

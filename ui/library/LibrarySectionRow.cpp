@@ -4,6 +4,7 @@
 #include "platform/Colors.h"
 #include "platform/Icons.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -51,7 +52,7 @@ QString LibrarySectionRow::accessibleLabel(const Cue& cue, bool current) {
     return prefix + tr("%1, %2 seconds. %3").arg(cue.title, QString::number(cue.seconds), cue.script);
 }
 
-void LibrarySectionRow::paintEvent(QPaintEvent*) {
+void LibrarySectionRow::paintEvent(QPaintEvent* event) {
     if (!m_layout)
         return;
     QPainter painter(this);
@@ -77,5 +78,6 @@ void LibrarySectionRow::paintEvent(QPaintEvent*) {
         m_symbol = Icons::icon(u"arrow.right.circle.fill"_s, primary);
         m_symbolTint = primary;
     }
-    m_layout->draw(painter, QPointF(0, 0), m_current ? &m_symbol : nullptr);
+    // Only the lines in the region to paint: a long text has tens of thousands.
+    m_layout->draw(painter, QPointF(0, 0), m_current ? &m_symbol : nullptr, event->rect());
 }
