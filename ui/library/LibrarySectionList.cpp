@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -123,7 +124,8 @@ int LibrarySectionList::centredValue(qsizetype index) {
 }
 
 void LibrarySectionList::centreCurrent(bool animated) {
-    if (m_current < 0)
+    // Hidden, the list has no size to centre in; it centres the row when shown.
+    if (m_current < 0 || !isVisible())
         return;
     m_scroll->stop();
     const int target = centredValue(m_current);
@@ -202,6 +204,12 @@ void LibrarySectionList::resizeEvent(QResizeEvent* event) {
         RecyclingList::resizeEvent(event);
     }
     placeEmptyState();
+}
+
+void LibrarySectionList::showEvent(QShowEvent* event) {
+    RecyclingList::showEvent(event);
+    if (!event->spontaneous())
+        centreCurrent(false);
 }
 
 void LibrarySectionList::changeEvent(QEvent* event) {

@@ -79,7 +79,7 @@ void RecyclingList::measureAround(qsizetype index, int above, int below) {
 }
 
 void RecyclingList::layoutRows() {
-    if (m_layingOut)
+    if (m_layingOut || !isVisible())
         return;
     m_layingOut = true;
     qsizetype first = -1;
@@ -221,6 +221,11 @@ void RecyclingList::resizeEvent(QResizeEvent* event) {
 }
 
 void RecyclingList::scrollContentsBy(int, int) {
+    layoutRows();
+}
+
+void RecyclingList::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
     layoutRows();
 }
 

@@ -49,7 +49,8 @@ protected:
     // Measures the row and enough rows on either side to fill `above` and `below`.
     void measureAround(qsizetype index, int above, int below);
     // Measures the rows in view (keeping the first one in place when a row above it turns out taller or
-    // shorter than estimated) and gives each of them a widget.
+    // shorter than estimated) and gives each of them a widget. Nothing while the list is hidden: it is laid
+    // out when shown, at the size it is shown at.
     void layoutRows();
     void updateScrollRange();
     // Moves the view without laying out on the way.
@@ -61,6 +62,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
