@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <ctime>
 #include <memory>
 
@@ -94,32 +95,54 @@ struct BenchPane {
     }
 };
 
-double cpuSeconds() {
+double cpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Kept out of line so that a profiler can collect the timed steps alone (callgrind
-// --toggle-collect='*timed*').
-template <typename Step>
-[[gnu::noinline]] double timed(Step step) {
-    const double began = cpuSeconds();
-    step();
-    BenchPane::settle();
-    return cpuSeconds() - began;
-}
+// Times each step in CPU time of the process (the benchmark's time), of the UI thread alone (the counter
+// ui_us: the rest is Qt spreading large fills over pooled threads) and in wall time (wall_us).
+class StepTimer {
+public:
+    explicit StepTimer(benchmark::State& state) : m_state(state) {}
+    ~StepTimer() {
+        m_state.counters["ui_us"] = benchmark::Counter(m_ui, benchmark::Counter::kAvgIterations);
+        m_state.counters["wall_us"] = benchmark::Counter(m_wall, benchmark::Counter::kAvgIterations);
+    }
+    // Kept out of line so that a profiler can collect the timed steps alone (callgrind
+    // --toggle-collect='*timed*').
+    template <typename Step>
+    [[gnu::noinline]] void timed(Step step) {
+        const auto wallBegan = std::chrono::steady_clock::now();
+        const double began = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double uiBegan = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        step();
+        BenchPane::settle();
+        m_ui += 1e6 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - uiBegan);
+        m_state.SetIterationTime(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - began);
+        m_wall +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallBegan).count();
+    }
+
+private:
+    benchmark::State& m_state;
+    double m_ui = 0;
+    double m_wall = 0;
+};
 
 void BM_Choose(benchmark::State& state) {
+    StepTimer timer(state);
     BenchPane bench(int(state.range(0)));
     for (auto _ : state) {
         bench.store->choose(bench.other.id);
         BenchPane::settle();
-        state.SetIterationTime(timed([&] { bench.store->choose(bench.target.id); }));
+        timer.timed([&] { bench.store->choose(bench.target.id); });
     }
 }
 
 void BM_ScrollStep(benchmark::State& state) {
+    StepTimer timer(state);
     BenchPane bench(1000);
     QScrollBar* bar = bench.pane->sectionsList()->verticalScrollBar();
     const int notch = 3 * bar->singleStep(); // one wheel notch
@@ -127,47 +150,51 @@ void BM_ScrollStep(benchmark::State& state) {
     for (auto _ : state) {
         if (bar->value() + direction * notch > bar->maximum() || bar->value() + direction * notch < 0)
             direction = -direction;
-        state.SetIterationTime(timed([&] { bar->setValue(bar->value() + direction * notch); }));
+        timer.timed([&] { bar->setValue(bar->value() + direction * notch); });
     }
 }
 
 void BM_Resize(benchmark::State& state) {
+    StepTimer timer(state);
     BenchPane bench(1000);
     bench.store->jump(500);
     BenchPane::settle();
     bool wider = false;
     for (auto _ : state) {
         wider = !wider;
-        state.SetIterationTime(timed([&] { bench.pane->resize(wider ? 600 : 560, wider ? 760 : 800); }));
+        timer.timed([&] { bench.pane->resize(wider ? 600 : 560, wider ? 760 : 800); });
     }
 }
 
 void BM_TextSize(benchmark::State& state) {
+    StepTimer timer(state);
     BenchPane bench(1000);
     bench.store->jump(500);
     BenchPane::settle();
     bool larger = false;
     for (auto _ : state) {
         larger = !larger;
-        state.SetIterationTime(timed([&] { bench.preferences->setScriptTextSize(larger ? 26 : 25); }));
+        timer.timed([&] { bench.preferences->setScriptTextSize(larger ? 26 : 25); });
     }
 }
 
 void BM_ShowLongText(benchmark::State& state) {
+    StepTimer timer(state);
     BenchPane bench(longText(state.range(0) == 1));
     for (auto _ : state) {
         bench.pane.reset();
-        state.SetIterationTime(timed([&] { bench.showPane(); }));
+        timer.timed([&] { bench.showPane(); });
     }
 }
 
 // Storing the size alone, without a pane: the share of BM_TextSize that is the preference file's.
 void BM_StoreTextSize(benchmark::State& state) {
+    StepTimer timer(state);
     std::unique_ptr<Preferences> preferences = Preferences::createTemporary();
     bool larger = false;
     for (auto _ : state) {
         larger = !larger;
-        state.SetIterationTime(timed([&] { preferences->setScriptTextSize(larger ? 26 : 25); }));
+        timer.timed([&] { preferences->setScriptTextSize(larger ? 26 : 25); });
     }
 }
 

@@ -81,24 +81,37 @@ int LibrarySectionLayout::currentExtra(const Fonts& fonts) {
     return int(std::ceil(QFontMetricsF(fonts.label).height())) + spacing;
 }
 
-QList<int> LibrarySectionLayout::estimates(const QList<Cue>& cues, const Fonts& fonts, int width) {
+QList<QList<qsizetype>> LibrarySectionLayout::paragraphLengths(const QList<Cue>& cues) {
+    QList<QList<qsizetype>> all;
+    all.reserve(cues.size());
+    for (const Cue& cue : cues) {
+        const QString text = shownScript(cue);
+        QList<qsizetype> lengths;
+        for (qsizetype start = 0; start <= text.size();) {
+            qsizetype end = text.indexOf(u'\n', start);
+            if (end < 0)
+                end = text.size();
+            lengths.append(end - start);
+            start = end + 1;
+        }
+        all.append(std::move(lengths));
+    }
+    return all;
+}
+
+QList<int> LibrarySectionLayout::estimates(const QList<QList<qsizetype>>& paragraphs, const Fonts& fonts,
+                                           int width) {
     const QFontMetricsF script(fonts.script);
     const qreal perLine = std::max<qreal>(1, contentWidthOf(width) / script.averageCharWidth());
     const qreal line = script.height() + lineSpacing;
     const int fixed =
         2 * padding + int(std::ceil(QFontMetricsF(fonts.header).height())) + spacing - lineSpacing;
     QList<int> heights;
-    heights.reserve(cues.size());
-    for (const Cue& cue : cues) {
-        const QString text = shownScript(cue);
+    heights.reserve(paragraphs.size());
+    for (const QList<qsizetype>& lengths : paragraphs) {
         qsizetype lines = 0;
-        for (qsizetype start = 0; start <= text.size();) {
-            qsizetype end = text.indexOf(u'\n', start);
-            if (end < 0)
-                end = text.size();
-            lines += std::max<qsizetype>(1, qsizetype(std::ceil((end - start) / perLine)));
-            start = end + 1;
-        }
+        for (const qsizetype length : lengths)
+            lines += std::max<qsizetype>(1, qsizetype(std::ceil(length / perLine)));
         heights.append(fixed + int(lines * line));
     }
     return heights;

@@ -31,8 +31,11 @@ public:
     int height() const { return m_height; }
     // What the current-section label adds to a row's height.
     static int currentExtra(const Fonts& fonts);
-    // A cheap guess at each row's height() from the length of its texts, for rows not measured yet.
-    static QList<int> estimates(const QList<Cue>& cues, const Fonts& fonts, int width);
+    // The lengths of the paragraphs of each section's script text as shown: what estimates() reads, kept so
+    // that a new width or text size is estimated without going through every text again.
+    static QList<QList<qsizetype>> paragraphLengths(const QList<Cue>& cues);
+    // A cheap guess at each row's height() from the length of its paragraphs, for rows not measured yet.
+    static QList<int> estimates(const QList<QList<qsizetype>>& paragraphs, const Fonts& fonts, int width);
 
     // Draws the texts into a row of the layout's width at `origin`, the lines within `clip` only; the current
     // row's label with `currentSymbol`.

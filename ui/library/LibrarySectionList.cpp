@@ -24,6 +24,8 @@ constexpr int rowSpacing = 12;
 constexpr int listInset = 18;
 constexpr int scrollStep = 20;
 constexpr int scrollDuration = 250;
+// Aiming twice or three times finds the rows in view; the bound is for rows whose estimates were far off.
+constexpr int maxCentringPasses = 8;
 
 // The stored size, or the default when what is stored cannot be drawn.
 double scriptPoints(const Preferences& preferences) {
@@ -48,9 +50,15 @@ LibrarySectionList::LibrarySectionList(Store& store, Preferences& preferences,
     updateFonts();
     followStore();
     connect(&preferences, &Preferences::scriptTextSizeChanged, this, [this] {
-        updateFonts();
-        remeasure();
-        centreCurrent(false);
+        // Only the script's font: a new font for the others would be looked up again.
+        m_fonts.script.setPointSizeF(scriptPoints(m_preferences));
+        // Straight to the current row: laying out where the list was first would measure rows twice.
+        if (m_current >= 0 && isVisible()) {
+            reestimate();
+            centreCurrent(false);
+        } else {
+            remeasure();
+        }
     });
 }
 
@@ -64,7 +72,7 @@ void LibrarySectionList::followStore() {
         const qsizetype current = cue ? m_store.index() : -1;
         if (current != m_current) {
             m_current = current;
-            heights().setCurrent(current, LibrarySectionLayout::currentExtra(m_fonts));
+            heights().setCurrent(current, m_currentExtra);
             for (LibrarySectionRow* row : boundRows())
                 row->setCurrent(row->index() == current);
             updateScrollRange();
@@ -84,6 +92,7 @@ void LibrarySectionList::followStore() {
 void LibrarySectionList::reload(const QList<Cue>& cues) {
     m_scroll->stop();
     m_cues = cues;
+    m_paragraphs = LibrarySectionLayout::paragraphLengths(cues);
     m_current = -1;
     heights().setCurrent(-1, 0);
     setValueQuietly(0);
@@ -98,29 +107,42 @@ void LibrarySectionList::updateFonts() {
     m_fonts.label.setWeight(QFont::DemiBold);
     m_fonts.script = QGuiApplication::font();
     m_fonts.script.setPointSizeF(scriptPoints(m_preferences));
+    m_currentExtra = LibrarySectionLayout::currentExtra(m_fonts);
 }
 
 // Every row is estimated again at the present width and fonts; the first row in view stays where it was.
-void LibrarySectionList::remeasure() {
+void LibrarySectionList::reestimate() {
     m_measuredWidth = viewport()->width();
     m_measured.clear();
-    heights().setCurrent(m_current, LibrarySectionLayout::currentExtra(m_fonts));
-    resetRows(LibrarySectionLayout::estimates(m_cues, m_fonts, m_measuredWidth));
-    layoutRows();
+    heights().setCurrent(m_current, m_currentExtra);
+    resetRows(LibrarySectionLayout::estimates(m_paragraphs, m_fonts, m_measuredWidth));
     placeEmptyState();
+}
+
+void LibrarySectionList::remeasure() {
+    reestimate();
+    layoutRows();
 }
 
 int LibrarySectionList::centredValue(qsizetype index) {
     const int height = viewport()->height();
-    // Whatever ends up in view around the row, even where the list's end keeps it from the centre.
-    measureAround(index, height, height);
-    updateScrollRange();
     // A row taller than the list shows from its start, so that its title is in view.
-    const int rowHeight = heights().height(index);
-    const int target = rowHeight > height - 2 * inset()
-                           ? heights().top(index)
-                           : inset() + heights().top(index) + rowHeight / 2 - height / 2;
-    return std::clamp(target, 0, verticalScrollBar()->maximum());
+    const auto target = [&] {
+        const int rowHeight = heights().height(index);
+        const int top = rowHeight > height - 2 * inset()
+                            ? heights().top(index)
+                            : inset() + heights().top(index) + rowHeight / 2 - height / 2;
+        return std::clamp(top, 0, verticalScrollBar()->maximum());
+    };
+    // Measured, the rows that will be in view move the row: aim again until none of them was estimated.
+    measure(index);
+    for (int pass = 0; pass < maxCentringPasses; ++pass) {
+        updateScrollRange();
+        if (!measureView(target()))
+            break;
+    }
+    updateScrollRange();
+    return target();
 }
 
 void LibrarySectionList::centreCurrent(bool animated) {

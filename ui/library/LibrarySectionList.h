@@ -49,6 +49,7 @@ private:
     void followStore();
     void reload(const QList<Cue>& cues);
     void updateFonts();
+    void reestimate();
     void remeasure();
     int centredValue(qsizetype index);
     void moveFocus(const LibrarySectionRow* from, int step);
@@ -58,9 +59,11 @@ private:
     Preferences& m_preferences;
     AccessibilitySettings& m_accessibility;
     QList<Cue> m_cues;
+    QList<QList<qsizetype>> m_paragraphs;
     std::optional<QUuid> m_currentId;
     qsizetype m_current = -1;
     LibrarySectionLayout::Fonts m_fonts;
+    int m_currentExtra = 0;
     int m_measuredWidth = 0;
     // Layouts made while measuring, kept until the rows are given widgets so that none is made twice.
     QHash<qsizetype, std::shared_ptr<LibrarySectionLayout>> m_measured;

@@ -4,6 +4,7 @@
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "ui/library/TextSizeSlider.h"
+#include "ui/widgets/LayoutShield.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +40,8 @@ TextSizeRow::TextSizeRow(Preferences& preferences, const AccessibilitySettings& 
     layout->setSpacing(spacing);
     layout->addWidget(title);
     layout->addWidget(m_slider, 1);
-    layout->addWidget(m_points);
+    // Each step sets a new number of the same width: no need to lay the pane out again.
+    layout->addWidget(new LayoutShield(m_points, this));
     layout->addStretch();
 
     showStored();

@@ -65,51 +65,47 @@ void RecyclingList::measure(qsizetype index) {
         m_heights.setMeasured(index, measureRow(index));
 }
 
-void RecyclingList::measureAround(qsizetype index, int above, int below) {
-    measure(index);
-    const int spacing = m_heights.spacing();
-    for (qsizetype row = index - 1, filled = 0; row >= 0 && filled < above; --row) {
-        measure(row);
-        filled += m_heights.height(row) + spacing;
+bool RecyclingList::measureView(int value) {
+    const qsizetype count = m_heights.count();
+    if (count == 0)
+        return false;
+    const qsizetype first = m_heights.rowAt(value - m_inset);
+    bool changed = false;
+    for (qsizetype row = std::max<qsizetype>(first - 1, 0); row < count; ++row) {
+        if (!m_heights.isMeasured(row)) {
+            measure(row);
+            changed = true;
+        }
+        if (row >= first &&
+            m_inset + m_heights.top(row) + m_heights.height(row) - value >= viewport()->height())
+            break;
     }
-    for (qsizetype row = index + 1, filled = 0; row < m_heights.count() && filled < below; ++row) {
-        measure(row);
-        filled += m_heights.height(row) + spacing;
-    }
+    return changed;
 }
 
 void RecyclingList::layoutRows() {
     if (m_layingOut || !isVisible())
         return;
     m_layingOut = true;
-    qsizetype first = -1;
-    qsizetype last = -1;
-    const int height = viewport()->height();
     const qsizetype count = m_heights.count();
     for (bool changed = count > 0; changed;) {
-        changed = false;
         const int value = verticalScrollBar()->value();
-        first = m_heights.rowAt(value - m_inset);
+        const qsizetype first = m_heights.rowAt(value - m_inset);
         const int offset = value - m_inset - m_heights.top(first);
-        if (first > 0 && !m_heights.isMeasured(first - 1)) {
-            measure(first - 1);
-            changed = true;
-        }
-        for (last = first; last < count; ++last) {
-            if (!m_heights.isMeasured(last)) {
-                measure(last);
-                changed = true;
-            }
-            if (m_inset + m_heights.top(last) + m_heights.height(last) - value >= height)
-                break;
-        }
+        changed = measureView(value);
         if (changed) {
             updateScrollRange();
             setValueQuietly(m_inset + m_heights.top(first) + offset);
             rowsMeasured();
         }
     }
-    bindRows(first - 1, last + 1);
+    const int value = verticalScrollBar()->value();
+    const qsizetype first = m_heights.rowAt(value - m_inset);
+    qsizetype last = first;
+    while (last >= 0 && last + 1 < count &&
+           m_inset + m_heights.top(last) + m_heights.height(last) - value < viewport()->height())
+        ++last;
+    bindRows(first, last);
     m_layingOut = false;
 }
 
