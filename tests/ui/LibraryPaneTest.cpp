@@ -140,6 +140,25 @@ TEST(LibraryPane, ARowTallerThanTheListShowsFromItsTitle) {
     EXPECT_LE(std::abs(f.offCentre(11)), 1);
 }
 
+// Rows are estimated until they come into view; one measured taller or shorter must not move the rows
+// already shown.
+TEST(LibraryPane, ScrollingUpIntoRowsNotMeasuredYetKeepsTheRowsInViewSteady) {
+    PaneFixture f;
+    f.accessibility.setReduceMotion(true);
+    Recording script = longScript(200);
+    for (qsizetype i = 0; i < script.cues.size(); ++i)
+        script.cues[i].script = u"WWWW "_s.repeated(10 + int(i % 13)); // wider than an average text
+    f.loadWith({script});
+    f.store().jump(150);
+    QScrollBar* bar = f.list()->verticalScrollBar();
+    for (int step = 0; step < 60; ++step) {
+        const qsizetype shown = f.list()->boundRows().constFirst()->index();
+        const int before = f.list()->rowRect(shown).top();
+        bar->setValue(bar->value() - 20);
+        ASSERT_EQ(f.list()->rowRect(shown).top(), before + 20) << "step " << step << ", section " << shown;
+    }
+}
+
 TEST(LibraryPane, TheTextSizeSliderStoresTheSizeAndKeepsTheCurrentRowCentred) {
     PaneFixture f;
     f.accessibility.setReduceMotion(true);

@@ -81,37 +81,38 @@ int LibrarySectionLayout::currentExtra(const Fonts& fonts) {
     return int(std::ceil(QFontMetricsF(fonts.label).height())) + spacing;
 }
 
-QList<QList<qsizetype>> LibrarySectionLayout::paragraphLengths(const QList<Cue>& cues) {
-    QList<QList<qsizetype>> all;
-    all.reserve(cues.size());
+LibrarySectionLayout::Paragraphs LibrarySectionLayout::paragraphs(const QList<Cue>& cues) {
+    Paragraphs all;
+    all.lengths.reserve(cues.size());
+    all.ends.reserve(cues.size());
+    const QString empty = shownScript(Cue{});
     for (const Cue& cue : cues) {
-        const QString text = shownScript(cue);
-        QList<qsizetype> lengths;
+        const QString& text = cue.script.isEmpty() ? empty : cue.script;
         for (qsizetype start = 0; start <= text.size();) {
             qsizetype end = text.indexOf(u'\n', start);
             if (end < 0)
                 end = text.size();
-            lengths.append(end - start);
+            all.lengths.append(end - start);
             start = end + 1;
         }
-        all.append(std::move(lengths));
+        all.ends.append(all.lengths.size());
     }
     return all;
 }
 
-QList<int> LibrarySectionLayout::estimates(const QList<QList<qsizetype>>& paragraphs, const Fonts& fonts,
-                                           int width) {
+QList<int> LibrarySectionLayout::estimates(const Paragraphs& paragraphs, const Fonts& fonts, int width) {
     const QFontMetricsF script(fonts.script);
     const qreal perLine = std::max<qreal>(1, contentWidthOf(width) / script.averageCharWidth());
     const qreal line = script.height() + lineSpacing;
     const int fixed =
         2 * padding + int(std::ceil(QFontMetricsF(fonts.header).height())) + spacing - lineSpacing;
     QList<int> heights;
-    heights.reserve(paragraphs.size());
-    for (const QList<qsizetype>& lengths : paragraphs) {
+    heights.reserve(paragraphs.ends.size());
+    qsizetype paragraph = 0;
+    for (const qsizetype end : paragraphs.ends) {
         qsizetype lines = 0;
-        for (const qsizetype length : lengths)
-            lines += std::max<qsizetype>(1, qsizetype(std::ceil(length / perLine)));
+        for (; paragraph < end; ++paragraph)
+            lines += std::max<qsizetype>(1, qsizetype(std::ceil(paragraphs.lengths[paragraph] / perLine)));
         heights.append(fixed + int(lines * line));
     }
     return heights;

@@ -31,11 +31,15 @@ public:
     int height() const { return m_height; }
     // What the current-section label adds to a row's height.
     static int currentExtra(const Fonts& fonts);
-    // The lengths of the paragraphs of each section's script text as shown: what estimates() reads, kept so
-    // that a new width or text size is estimated without going through every text again.
-    static QList<QList<qsizetype>> paragraphLengths(const QList<Cue>& cues);
+    // The lengths of the paragraphs of every section's script text as shown, in one list: what estimates()
+    // reads, kept so that a new width or text size is estimated without going through every text again.
+    struct Paragraphs {
+        QList<qsizetype> lengths;
+        QList<qsizetype> ends; // each section's end in `lengths`
+    };
+    static Paragraphs paragraphs(const QList<Cue>& cues);
     // A cheap guess at each row's height() from the length of its paragraphs, for rows not measured yet.
-    static QList<int> estimates(const QList<QList<qsizetype>>& paragraphs, const Fonts& fonts, int width);
+    static QList<int> estimates(const Paragraphs& paragraphs, const Fonts& fonts, int width);
 
     // Draws the texts into a row of the layout's width at `origin`, the lines within `clip` only; the current
     // row's label with `currentSymbol`.

@@ -92,7 +92,7 @@ void LibrarySectionList::followStore() {
 void LibrarySectionList::reload(const QList<Cue>& cues) {
     m_scroll->stop();
     m_cues = cues;
-    m_paragraphs = LibrarySectionLayout::paragraphLengths(cues);
+    m_paragraphs = LibrarySectionLayout::paragraphs(cues);
     m_current = -1;
     heights().setCurrent(-1, 0);
     setValueQuietly(0);

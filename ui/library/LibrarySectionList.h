@@ -59,7 +59,7 @@ private:
     Preferences& m_preferences;
     AccessibilitySettings& m_accessibility;
     QList<Cue> m_cues;
-    QList<QList<qsizetype>> m_paragraphs;
+    LibrarySectionLayout::Paragraphs m_paragraphs;
     std::optional<QUuid> m_currentId;
     qsizetype m_current = -1;
     LibrarySectionLayout::Fonts m_fonts;

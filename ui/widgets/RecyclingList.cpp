@@ -69,18 +69,28 @@ bool RecyclingList::measureView(int value) {
     const qsizetype count = m_heights.count();
     if (count == 0)
         return false;
-    const qsizetype first = m_heights.rowAt(value - m_inset);
     bool changed = false;
-    for (qsizetype row = std::max<qsizetype>(first - 1, 0); row < count; ++row) {
+    for (qsizetype row = m_heights.rowAt(value - m_inset); row < count; ++row) {
         if (!m_heights.isMeasured(row)) {
             measure(row);
             changed = true;
         }
-        if (row >= first &&
-            m_inset + m_heights.top(row) + m_heights.height(row) - value >= viewport()->height())
+        if (m_inset + m_heights.top(row) + m_heights.height(row) - value >= viewport()->height())
             break;
     }
     return changed;
+}
+
+// The first row in view that was measured before, else the first row in view.
+qsizetype RecyclingList::anchorRow(int value) const {
+    const qsizetype first = m_heights.rowAt(value - m_inset);
+    for (qsizetype row = first; row >= 0 && row < m_heights.count(); ++row) {
+        if (m_heights.isMeasured(row))
+            return row;
+        if (m_inset + m_heights.top(row) + m_heights.height(row) - value >= viewport()->height())
+            break;
+    }
+    return first;
 }
 
 void RecyclingList::layoutRows() {
@@ -89,13 +99,14 @@ void RecyclingList::layoutRows() {
     m_layingOut = true;
     const qsizetype count = m_heights.count();
     for (bool changed = count > 0; changed;) {
+        // Rows coming into view above a row already shown must not push it: it stays where it is.
         const int value = verticalScrollBar()->value();
-        const qsizetype first = m_heights.rowAt(value - m_inset);
-        const int offset = value - m_inset - m_heights.top(first);
+        const qsizetype anchor = anchorRow(value);
+        const int offset = value - m_inset - m_heights.top(anchor);
         changed = measureView(value);
         if (changed) {
             updateScrollRange();
-            setValueQuietly(m_inset + m_heights.top(first) + offset);
+            setValueQuietly(m_inset + m_heights.top(anchor) + offset);
             rowsMeasured();
         }
     }

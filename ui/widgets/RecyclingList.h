@@ -46,8 +46,7 @@ protected:
     const RowHeights& heights() const { return m_heights; }
     qsizetype rowCount() const { return m_heights.count(); }
     void measure(qsizetype index);
-    // Measures the rows that are in view with the list scrolled to `value`, and the row above them (measured
-    // before it scrolls into view, it cannot push the rows below); true when any was only estimated.
+    // Measures the rows that are in view with the list scrolled to `value`; true when any was only estimated.
     bool measureView(int value);
     // Measures the rows in view (keeping the first one in place when a row above it turns out taller or
     // shorter than estimated) and gives each of them a widget. Nothing while the list is hidden: it is laid
@@ -74,6 +73,7 @@ private:
     };
     void bindRows(qsizetype first, qsizetype last);
     qsizetype focusedRow() const;
+    qsizetype anchorRow(int value) const;
     QWidget* newWidget();
 
     RowHeights m_heights;
