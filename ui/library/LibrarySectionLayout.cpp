@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -64,17 +65,63 @@ int contentWidthOf(int width) {
 
 } // namespace
 
-LibrarySectionLayout::LibrarySectionLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width)
-    : m_fonts(fonts), m_number(numberText(index)), m_clock(clockText(cue.seconds)) {
-    const QFontMetricsF header(fonts.header);
-    m_contentWidth = contentWidthOf(width);
-    m_clockWidth = clockWidth(m_clock, header);
-    const qreal titleWidth =
-        m_contentWidth - header.horizontalAdvance(m_number) - headerGap * 2 - m_clockWidth;
-    m_title = wrapped(cue.title, fonts.title, std::max<qreal>(1, titleWidth), 0);
+// The number, the title and the clock, laid out.
+struct LibrarySectionLayout::Header {
+    Header(const Cue& cue, qsizetype index, const Fonts& fonts, int contentWidth)
+        : titleText(cue.title), number(numberText(index)), clock(clockText(cue.seconds)), font(fonts.header),
+          titleFont(fonts.title), contentWidth(contentWidth) {
+        const QFontMetricsF metrics(fonts.header);
+        clockWidth = ::clockWidth(clock, metrics);
+        numberWidth = metrics.horizontalAdvance(number);
+        const qreal titleWidth = contentWidth - numberWidth - headerGap * 2 - clockWidth;
+        title = wrapped(cue.title, fonts.title, std::max<qreal>(1, titleWidth), 0);
+        height = std::max(heightOf(*title), int(std::ceil(metrics.height())));
+        // Laid out once, not again on every paint; each digit centred in a cell as wide as the widest.
+        numberGlyphs = prepared(number, fonts.header);
+        const qreal cell = digitCell(metrics);
+        qreal x = 0;
+        for (const QChar c : clock) {
+            const qreal advance = metrics.horizontalAdvance(c);
+            const qreal width = c.isDigit() ? cell : advance;
+            clockGlyphs.append({x + (width - advance) / 2, prepared(QString(c), fonts.header)});
+            x += width;
+        }
+    }
+    static QStaticText prepared(const QString& text, const QFont& font) {
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        prepared.prepare(QTransform(), font);
+        return prepared;
+    }
+    bool shows(const Cue& cue, qsizetype index, const Fonts& fonts, int width) const {
+        return width == contentWidth && cue.title == titleText && clock == clockText(cue.seconds) &&
+               number == numberText(index) && font == fonts.header && titleFont == fonts.title;
+    }
+
+    QString titleText;
+    QString number;
+    QString clock;
+    QFont font;
+    QFont titleFont;
+    int contentWidth;
+    qreal clockWidth = 0;
+    qreal numberWidth = 0;
+    std::unique_ptr<QTextLayout> title;
+    int height = 0;
+    QStaticText numberGlyphs;
+    QList<std::pair<qreal, QStaticText>> clockGlyphs; // each character at its offset from the clock's start
+};
+
+LibrarySectionLayout::LibrarySectionLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width,
+                                           const LibrarySectionLayout* previous)
+    : m_fonts(fonts), m_contentWidth(contentWidthOf(width)) {
+    if (previous && previous->m_header->shows(cue, index, fonts, m_contentWidth))
+        m_header = previous->m_header;
+    else
+        m_header = std::make_shared<const Header>(cue, index, fonts, m_contentWidth);
     m_script = wrapped(shownScript(cue), fonts.script, m_contentWidth, lineSpacing);
-    m_headerHeight = std::max(heightOf(*m_title), int(std::ceil(header.height())));
-    m_height = padding + m_headerHeight + spacing + heightOf(*m_script) + padding;
+    m_height = padding + m_header->height + spacing + heightOf(*m_script) + padding;
 }
 
 int LibrarySectionLayout::currentExtra(const Fonts& fonts) {
@@ -131,16 +178,21 @@ void LibrarySectionLayout::draw(QPainter& painter, QPointF origin, const QIcon* 
                                 const QRectF& clip) const {
     const QPointF content = origin + QPointF(padding, padding);
     const QFontMetricsF header(m_fonts.header);
+    const QTextLayout& title = *m_header->title;
     // The number, the title's first line and the clock share one baseline.
-    const qreal titleAscent = m_title->lineCount() ? m_title->lineAt(0).ascent() : header.ascent();
+    const qreal titleAscent = title.lineCount() ? title.lineAt(0).ascent() : header.ascent();
     const qreal baseline = content.y() + std::max(titleAscent, header.ascent());
     painter.setFont(m_fonts.header);
-    painter.drawText(QPointF(content.x(), baseline), m_number);
-    const qreal titleX = content.x() + header.horizontalAdvance(m_number) + headerGap;
-    m_title->draw(&painter, QPointF(titleX, baseline - titleAscent), {}, clip);
-    drawClock(painter, QPointF(content.x() + m_contentWidth, baseline));
+    // Static texts are placed by their top.
+    const qreal top = baseline - header.ascent();
+    painter.drawStaticText(QPointF(content.x(), top), m_header->numberGlyphs);
+    const qreal titleX = content.x() + m_header->numberWidth + headerGap;
+    title.draw(&painter, QPointF(titleX, baseline - titleAscent), {}, clip);
+    const qreal clockX = content.x() + m_contentWidth - m_header->clockWidth;
+    for (const auto& [x, glyph] : m_header->clockGlyphs)
+        painter.drawStaticText(QPointF(clockX + x, top), glyph);
 
-    qreal y = content.y() + m_headerHeight + spacing;
+    qreal y = content.y() + m_header->height + spacing;
     if (currentSymbol) {
         const QFontMetricsF label(m_fonts.label);
         const int iconSize = int(std::round(label.height()));
@@ -151,17 +203,4 @@ void LibrarySectionLayout::draw(QPainter& painter, QPointF origin, const QIcon* 
         y += currentExtra(m_fonts);
     }
     m_script->draw(&painter, QPointF(content.x(), y), {}, clip);
-}
-
-void LibrarySectionLayout::drawClock(QPainter& painter, QPointF baselineRight) const {
-    const QFontMetricsF metrics(m_fonts.header);
-    const qreal cell = digitCell(metrics);
-    qreal x = baselineRight.x() - m_clockWidth;
-    painter.setFont(m_fonts.header);
-    for (const QChar c : m_clock) {
-        const qreal advance = metrics.horizontalAdvance(c);
-        const qreal width = c.isDigit() ? cell : advance;
-        painter.drawText(QPointF(x + (width - advance) / 2, baselineRight.y()), QString(c));
-        x += width;
-    }
 }

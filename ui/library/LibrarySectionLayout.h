@@ -25,7 +25,10 @@ public:
     static constexpr int lineSpacing = 6;
     static constexpr int headerGap = 8;
 
-    LibrarySectionLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width);
+    // The header of `previous` is taken over when it shows the same at the same width: a new text size only
+    // lays out the script text again.
+    LibrarySectionLayout(const Cue& cue, qsizetype index, const Fonts& fonts, int width,
+                         const LibrarySectionLayout* previous = nullptr);
 
     // The row's height without the current-section label.
     int height() const { return m_height; }
@@ -50,15 +53,11 @@ public:
     static QString numberText(qsizetype index);
 
 private:
-    void drawClock(QPainter& painter, QPointF baselineRight) const;
+    struct Header;
 
     Fonts m_fonts;
-    QString m_number;
-    QString m_clock;
-    qreal m_clockWidth = 0;
     int m_contentWidth = 0;
-    std::unique_ptr<QTextLayout> m_title;
+    std::shared_ptr<const Header> m_header;
     std::unique_ptr<QTextLayout> m_script;
-    int m_headerHeight = 0;
     int m_height = 0;
 };

@@ -202,7 +202,13 @@ void LibrarySectionList::unbindRow(QWidget* row) {
 }
 
 int LibrarySectionList::measureRow(qsizetype index) {
-    auto layout = std::make_shared<LibrarySectionLayout>(m_cues[index], index, m_fonts, m_measuredWidth);
+    // The row's present widget, if any, lends its header to the new layout.
+    const LibrarySectionLayout* shown = nullptr;
+    for (const LibrarySectionRow* row : boundRows())
+        if (row->index() == index)
+            shown = row->layout();
+    auto layout =
+        std::make_shared<LibrarySectionLayout>(m_cues[index], index, m_fonts, m_measuredWidth, shown);
     const int height = layout->height();
     m_measured.insert(index, std::move(layout));
     return height;

@@ -25,6 +25,8 @@ public:
     // The section shown, or -1.
     qsizetype index() const { return m_index; }
     bool isCurrent() const { return m_current; }
+    // What the row draws, if it shows a section.
+    const LibrarySectionLayout* layout() const { return m_layout.get(); }
 
     // What assistive technologies read for the row.
     static QString accessibleLabel(const Cue& cue, bool current);
