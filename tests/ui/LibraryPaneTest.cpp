@@ -188,6 +188,28 @@ TEST(LibraryPane, TheTextSizeSliderStoresTheSizeAndKeepsTheCurrentRowCentred) {
     EXPECT_LE(std::abs(f.offCentre(150)), 1);
 }
 
+// A size written by hand or by another version is shown and drawn at the nearest end of the range.
+TEST(LibraryPane, AStoredTextSizeOutsideTheRangeIsShownAndDrawnAtItsEnd) {
+    const auto rowHeightAt = [](double stored) {
+        PaneFixture f;
+        f.loadWith({longScript(3)});
+        f.preferences->setScriptTextSize(stored);
+        return f.list()->rowRect(1).height();
+    };
+    const struct {
+        double stored;
+        int shown;
+    } cases[] = {{1e9, 40}, {41, 40}, {-5, 18}, {0, 18}, {17.5, 18}};
+    for (const auto& c : cases) {
+        PaneFixture f;
+        f.loadWith({longScript(3)});
+        f.preferences->setScriptTextSize(c.stored);
+        EXPECT_TRUE(f.shows(QString::number(c.shown) + u" pt"_s)) << c.stored;
+        EXPECT_EQ(f.control<TextSizeSlider>(u"Script text size"_s)->value(), c.shown) << c.stored;
+        EXPECT_EQ(f.list()->rowRect(1).height(), rowHeightAt(c.shown)) << c.stored;
+    }
+}
+
 TEST(LibraryPane, FileButtonsTakeOneRowOnlyWhenItFits) {
     PaneFixture f(1000);
     FileButtons* buttons = f.pane->fileButtons();

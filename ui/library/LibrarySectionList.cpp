@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,14 +25,6 @@ constexpr int scrollStep = 20;
 constexpr int scrollDuration = 250;
 // Aiming twice or three times finds the rows in view; the bound is for rows whose estimates were far off.
 constexpr int maxCentringPasses = 8;
-
-// The stored size, or the default when what is stored cannot be drawn.
-double scriptPoints(const Preferences& preferences) {
-    const double points = preferences.scriptTextSize();
-    if (std::isfinite(points) && points > 0)
-        return points;
-    return Preferences::definition(Preferences::Key::ScriptTextSize).defaultValue.toDouble();
-}
 
 } // namespace
 
@@ -51,7 +42,7 @@ LibrarySectionList::LibrarySectionList(Store& store, Preferences& preferences,
     followStore();
     connect(&preferences, &Preferences::scriptTextSizeChanged, this, [this] {
         // Only the script's font: a new font for the others would be looked up again.
-        m_fonts.script.setPointSizeF(scriptPoints(m_preferences));
+        m_fonts.script.setPointSizeF(m_preferences.scriptTextSize());
         // Straight to the current row: laying out where the list was first would measure rows twice.
         if (m_current >= 0 && isVisible()) {
             reestimate();
@@ -106,7 +97,7 @@ void LibrarySectionList::updateFonts() {
     m_fonts.label = Typography::font(TextStyle::Caption);
     m_fonts.label.setWeight(QFont::DemiBold);
     m_fonts.script = QGuiApplication::font();
-    m_fonts.script.setPointSizeF(scriptPoints(m_preferences));
+    m_fonts.script.setPointSizeF(m_preferences.scriptTextSize());
     m_currentExtra = LibrarySectionLayout::currentExtra(m_fonts);
 }
 

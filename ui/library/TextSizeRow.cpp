@@ -9,19 +9,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int spacing = 8;
 
-// The stored size in whole points, the fraction dropped; what cannot be a size reads as the default.
+// The stored size in whole points, the fraction dropped.
 int wholePoints(const Preferences& preferences) {
-    const double points = preferences.scriptTextSize();
-    if (!std::isfinite(points))
-        return Preferences::definition(Preferences::Key::ScriptTextSize).defaultValue.toInt();
-    return int(std::clamp(std::trunc(points), -1e6, 1e6));
+    return int(std::trunc(preferences.scriptTextSize()));
 }
 
 } // namespace
