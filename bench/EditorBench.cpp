@@ -59,8 +59,8 @@ void press(QWidget* widget, Qt::Key key, const QString& text) {
     QApplication::sendEvent(widget, &up);
 }
 
-void BM_Open(benchmark::State& state) {
-    const Recording recording = draft(int(state.range(0)));
+// Each iteration opens the editor on `recording` and closes it again; only the opening is timed.
+void timeOpening(benchmark::State& state, const Recording& recording) {
     MessageBoxes boxes;
     const AccessibilitySettings contrast;
     for (auto _ : state) {
@@ -73,18 +73,12 @@ void BM_Open(benchmark::State& state) {
     }
 }
 
+void BM_Open(benchmark::State& state) {
+    timeOpening(state, draft(int(state.range(0))));
+}
+
 void BM_OpenLongText(benchmark::State& state) {
-    const Recording recording = longText(state.range(0) == 1);
-    MessageBoxes boxes;
-    const AccessibilitySettings contrast;
-    for (auto _ : state) {
-        const auto began = std::chrono::steady_clock::now();
-        std::unique_ptr<Editor> editor = openEditor(recording, boxes, contrast);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
-        editor.reset();
-        QApplication::processEvents();
-    }
+    timeOpening(state, longText(state.range(0) == 1));
 }
 
 void BM_Keystroke(benchmark::State& state) {
