@@ -3,6 +3,7 @@
 #include "platform/AccessibilitySettings.h"
 #include "platform/Colors.h"
 #include "platform/Icons.h"
+#include "ui/widgets/RoundedRect.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -60,14 +61,13 @@ void LibrarySectionRow::paintEvent(QPaintEvent* event) {
     const QPalette& colours = palette();
     const QColor primary = Colors::primary(colours);
     const qreal outline = m_contrast.increaseContrast() ? 2 : 1;
-    const QRectF shape = QRectF(rect()).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
-    QPainterPath path;
-    path.addRoundedRect(shape, radius, radius);
-    painter.fillPath(path, m_current ? Colors::withOpacity(Colors::accent(colours), 0.12)
-                                     : Colors::withOpacity(primary, 0.035));
-    if (m_current)
-        painter.strokePath(path, QPen(Colors::withOpacity(primary, 0.7), outline));
+    RoundedRect::paint(
+        painter, rect(),
+        {radius,
+         m_current ? Colors::withOpacity(Colors::accent(colours), 0.12) : Colors::withOpacity(primary, 0.035),
+         m_current ? Colors::withOpacity(primary, 0.7) : QColor(Qt::transparent), outline});
     if (hasFocus()) {
+        const QRectF shape = QRectF(rect()).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
         QPainterPath ring;
         ring.addRoundedRect(shape.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
         painter.strokePath(ring, QPen(Colors::accent(colours), 2));
