@@ -7,10 +7,10 @@
 
 // A scrolling column of rows in which only the rows in view (and the few a list keeps) exist as widgets,
 // reused as the list scrolls; a row is measured when it first comes into view and estimated until then.
-// Measured on the library pane (bench/LibraryPaneBench, CPU time as a multiple of choosing a 1-section
-// script): choosing a 1,000-section script takes 2.1 with this list against 25 with a QListView whose
-// delegate measures every row and 3.4 (instructions) with one that measures rows as they come into view;
-// a text-size change 2.2 against 27 and 4.7.
+// Measured on the library pane with the same rows drawn (bench/LibraryPaneBench, CPU time as a multiple of
+// choosing a 1-section script, medians of 7 runs): choosing a 1,000-section script took 2.1 with this list,
+// 17 with a QListView whose delegate measures every row and 2.6 with one that measures rows as they come
+// into view; a text-size change 2.3, 19 and 2.7; a change of the pane's size 2.6, 21 and 4.3.
 class RecyclingList : public QAbstractScrollArea {
     Q_OBJECT
 public:
