@@ -120,7 +120,8 @@ TEST(ReadingSettings, ChoosingTheEndWhereAnOutOfRangeSizeSitsStoresIt) {
                                                  : Qt::Key_End;
             QTest::keyClick(slider, key);
         }
-        EXPECT_EQ(preferences->scriptTextSize(), c.expected);
+        // What is stored, not what reads: a size out of range already reads as the end.
+        EXPECT_EQ(preferences->value(Preferences::Key::ScriptTextSize).toDouble(), c.expected);
         EXPECT_EQ(slider->value(), int(c.expected));
         EXPECT_EQ(form.textSizeLabel()->text(), ReadingSettings::textSizeText(c.expected));
     }
