@@ -129,7 +129,7 @@ bool Preferences::isStored(Key key) const {
 }
 
 double Preferences::scriptTextSize() const {
-    return value(Key::ScriptTextSize).toDouble();
+    return std::clamp(value(Key::ScriptTextSize).toDouble(), smallestScriptTextSize, largestScriptTextSize);
 }
 
 void Preferences::setScriptTextSize(double points) {

@@ -60,7 +60,10 @@ public:
     void setValue(Key key, const QVariant& value);
     bool isStored(Key key) const;
 
-    // Points; not clamped: out-of-range values written elsewhere are drawn as they are.
+    // Points, from smallestScriptTextSize to largestScriptTextSize: a size stored outside (by hand, or by
+    // another version) reads as the nearest end, so that every view shows and draws the same size.
+    static constexpr double smallestScriptTextSize = 18;
+    static constexpr double largestScriptTextSize = 40;
     double scriptTextSize() const;
     void setScriptTextSize(double points);
     bool autoAdvance() const;

@@ -194,40 +194,6 @@
     </message>
 </context>
 <context>
-    <name>CueList</name>
-    <message>
-        <source>No scripts</source>
-        <translation>Keine Skripte</translation>
-    </message>
-    <message>
-        <source>Create a script or import Markdown to begin.</source>
-        <translation>Legen Sie ein Skript an oder importieren Sie Markdown, um zu beginnen.</translation>
-    </message>
-</context>
-<context>
-    <name>CueRow</name>
-    <message>
-        <source>Cue this section and pause playback</source>
-        <translation>Zu diesem Abschnitt springen und die Wiedergabe anhalten</translation>
-    </message>
-    <message>
-        <source>Current section. </source>
-        <translation>Aktueller Abschnitt. </translation>
-    </message>
-    <message>
-        <source>%1, %2 seconds. %3</source>
-        <translation>%1, %2 Sekunden. %3</translation>
-    </message>
-    <message>
-        <source>No script text</source>
-        <translation>Kein Skripttext</translation>
-    </message>
-    <message>
-        <source>Current section</source>
-        <translation>Aktueller Abschnitt</translation>
-    </message>
-</context>
-<context>
     <name>CutRender</name>
     <message>
         <source>Could not make a folder for the cut&apos;s work files: %1.</source>
@@ -355,6 +321,37 @@
             <numerusform>%n Abschnitt importiert.</numerusform>
             <numerusform>%n Abschnitte importiert.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>EditorSectionRow</name>
+    <message>
+        <source>Section title</source>
+        <translation>Abschnittstitel</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation>Abschnitt entfernen</translation>
+    </message>
+    <message>
+        <source>Duration for %1, in seconds</source>
+        <translation>Dauer von %1 in Sekunden</translation>
+    </message>
+    <message>
+        <source>Remove section %1</source>
+        <translation>Abschnitt %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Script text for %1</source>
+        <translation>Skripttext für %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,40 @@
     <message>
         <source>%1 sections · %2 total</source>
         <translation>%1 Abschnitte · %2 insgesamt</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionList</name>
+    <message>
+        <source>No scripts</source>
+        <translation>Keine Skripte</translation>
+    </message>
+    <message>
+        <source>Create a script or import Markdown to begin.</source>
+        <translation>Legen Sie ein Skript an oder importieren Sie Markdown, um zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionRow</name>
+    <message>
+        <source>No script text</source>
+        <translation>Kein Skripttext</translation>
+    </message>
+    <message>
+        <source>Current section</source>
+        <translation>Aktueller Abschnitt</translation>
+    </message>
+    <message>
+        <source>Cue this section and pause playback</source>
+        <translation>Zu diesem Abschnitt springen und die Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>Current section. </source>
+        <translation>Aktueller Abschnitt. </translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds. %3</source>
+        <translation>%1, %2 Sekunden. %3</translation>
     </message>
 </context>
 <context>
@@ -1233,37 +1264,6 @@
     <message>
         <source>Script progress</source>
         <translation>Skriptfortschritt</translation>
-    </message>
-</context>
-<context>
-    <name>SectionRow</name>
-    <message>
-        <source>Section title</source>
-        <translation>Abschnittstitel</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Remove section</source>
-        <translation>Abschnitt entfernen</translation>
-    </message>
-    <message>
-        <source>Duration for %1, in seconds</source>
-        <translation>Dauer von %1 in Sekunden</translation>
-    </message>
-    <message>
-        <source>Remove section %1</source>
-        <translation>Abschnitt %1 entfernen</translation>
-    </message>
-    <message>
-        <source>Script text for %1</source>
-        <translation>Skripttext für %1</translation>
     </message>
 </context>
 <context>

@@ -194,40 +194,6 @@
     </message>
 </context>
 <context>
-    <name>CueList</name>
-    <message>
-        <source>No scripts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a script or import Markdown to begin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CueRow</name>
-    <message>
-        <source>Cue this section and pause playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current section. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 seconds. %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No script text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current section</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CutRender</name>
     <message>
         <source>Could not make a folder for the cut&apos;s work files: %1.</source>
@@ -355,6 +321,37 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>EditorSectionRow</name>
+    <message>
+        <source>Section title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration for %1, in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove section %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script text for %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -551,6 +548,40 @@
     </message>
     <message>
         <source>%1 sections · %2 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionList</name>
+    <message>
+        <source>No scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a script or import Markdown to begin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionRow</name>
+    <message>
+        <source>No script text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue this section and pause playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds. %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1232,37 +1263,6 @@
     <name>ScriptProgress</name>
     <message>
         <source>Script progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SectionRow</name>
-    <message>
-        <source>Section title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration for %1, in seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove section %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Script text for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,7 +6,7 @@
 #include "platform/WindowPlacement.h"
 #include "remote/ObsConnection.h"
 #include "tests/support/FakeClock.h"
-#include "ui/library/CueList.h"
+#include "ui/library/LibrarySectionList.h"
 #include "ui/settings/ObsSettings.h"
 #include "ui/settings/ReadingSettings.h"
 #include "ui/settings/SettingsWindow.h"
@@ -47,7 +47,7 @@ QList<QWidget*> controls(const MainWindow& window) {
         const bool control = qobject_cast<QAbstractButton*>(widget) ||
                              qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QComboBox*>(widget);
         if (control && widget->isVisibleTo(&window) && !qobject_cast<QScrollBar*>(widget) &&
-            !qobject_cast<CueList*>(widget->parentWidget()->parentWidget()))
+            !qobject_cast<LibrarySectionList*>(widget->parentWidget()->parentWidget()))
             found << widget;
     }
     return found;

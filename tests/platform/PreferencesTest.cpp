@@ -140,6 +140,29 @@ TEST(Preferences, StoredTextsReadAsTheKeysTypeOrAsTheDefault) {
     }
 }
 
+TEST(Preferences, TheTextSizeReadsWithinItsRangeWhateverIsStored) {
+    const struct {
+        QString stored;
+        double read;
+    } cases[] = {
+        {u"25"_s, 25},  {u"18.7"_s, 18.7}, {u"18"_s, 18},   {u"40"_s, 40},    {u"17.9"_s, 18},
+        {u"-5"_s, 18},  {u"0"_s, 18},      {u"40.5"_s, 40}, {u"1e9"_s, 40},   {u"1e308"_s, 40},
+        {u"nan"_s, 25}, {u"inf"_s, 25},    {u"-inf"_s, 25}, {u"large"_s, 25},
+    };
+    for (const auto& c : cases) {
+        const auto preferences = Preferences::createTemporary();
+        writeRaw(*preferences, u"scriptTextSize"_s, c.stored);
+        Preferences reader(preferences->path());
+        EXPECT_EQ(reader.scriptTextSize(), c.read) << c.stored.toStdString();
+    }
+    // What is announced is what reads.
+    const auto preferences = Preferences::createTemporary();
+    QSignalSpy sizes(preferences.get(), &Preferences::scriptTextSizeChanged);
+    preferences->setScriptTextSize(1e9);
+    ASSERT_EQ(sizes.count(), 1);
+    EXPECT_EQ(sizes.first().first().toDouble(), 40.0);
+}
+
 TEST(Preferences, UnreadableValuesAreNotStored) {
     const auto preferences = Preferences::createTemporary();
     QSignalSpy any(preferences.get(), &Preferences::changed);

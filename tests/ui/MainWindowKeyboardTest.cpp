@@ -1,7 +1,7 @@
 #include "tests/ui/WindowFixture.h"
-#include "ui/library/CueList.h"
-#include "ui/library/CueRow.h"
 #include "ui/library/LibraryPane.h"
+#include "ui/library/LibrarySectionList.h"
+#include "ui/library/LibrarySectionRow.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/widgets/SegmentedChoice.h"
 #include "ui/window/WindowActions.h"
@@ -28,7 +28,7 @@ void activate(QWidget* window) {
 QString stopName(const MainWindow& window, const QWidget* widget) {
     if (!widget)
         return u"(nothing)"_s;
-    const CueList* list = window.libraryPane()->sectionsList();
+    const LibrarySectionList* list = window.libraryPane()->sectionsList();
     if (widget == list || list->isAncestorOf(widget))
         return u"sections"_s;
     for (const QWidget* part = widget; part; part = part->parentWidget())
@@ -78,8 +78,8 @@ struct KeyboardFixture : WindowFixture {
         ADD_FAILURE() << "no button " << name.toStdString();
         return nullptr;
     }
-    CueRow* row(qsizetype index) const {
-        for (CueRow* row : pane()->sectionsList()->boundRows())
+    LibrarySectionRow* row(qsizetype index) const {
+        for (LibrarySectionRow* row : pane()->sectionsList()->boundRows())
             if (row->index() == index)
                 return row;
         return nullptr;
@@ -110,11 +110,11 @@ TEST(MainWindowKeyboard, TabEntersTheSectionsAtTheCurrentOneAndLeavesFromAnyRow)
     QTest::qWait(400); // the list scrolls the current section into view
     f.button(u"Export…"_s)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    auto* entered = qobject_cast<CueRow*>(QApplication::focusWidget());
+    auto* entered = qobject_cast<LibrarySectionRow*>(QApplication::focusWidget());
     ASSERT_NE(entered, nullptr);
     EXPECT_EQ(entered->index(), 8);
     QTest::keyClick(entered, Qt::Key_Down);
-    ASSERT_EQ(qobject_cast<CueRow*>(QApplication::focusWidget()), f.row(9));
+    ASSERT_EQ(qobject_cast<LibrarySectionRow*>(QApplication::focusWidget()), f.row(9));
     QTest::keyClick(f.row(9), Qt::Key_Tab);
     EXPECT_EQ(stopName(*f.window, QApplication::focusWidget()), u"Script text size"_s);
     f.row(9)->setFocus(Qt::OtherFocusReason);
@@ -127,7 +127,7 @@ TEST(MainWindowKeyboard, ReturnAndEnterPressTheFocusedButtonAndCueTheFocusedRow)
          {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         SCOPED_TRACE(int(key));
         KeyboardFixture f;
-        CueRow* second = f.row(1);
+        LibrarySectionRow* second = f.row(1);
         ASSERT_NE(second, nullptr);
         second->setFocus(Qt::TabFocusReason);
         QTest::keyClick(second, key, modifiers);
@@ -200,7 +200,7 @@ TEST(MainWindowKeyboard, FocusComesBackWhereItWasWhenASheetCloses) {
 // last script deleted) leaves the focus where the window starts from.
 TEST(MainWindowKeyboard, FocusAfterASheetWhereTheControlIsOrIsGone) {
     KeyboardFixture f;
-    CueRow* row = f.row(1);
+    LibrarySectionRow* row = f.row(1);
     row->setFocus(Qt::TabFocusReason);
     f.window->actions().action(Command::EditScript)->trigger();
     f.closePresentation();

@@ -6,9 +6,9 @@
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
-#include "ui/library/CueList.h"
-#include "ui/library/CueRow.h"
 #include "ui/library/FileButtons.h"
+#include "ui/library/LibrarySectionList.h"
+#include "ui/library/LibrarySectionRow.h"
 #include "ui/library/RecoveryBanner.h"
 #include "ui/library/TextSizeRow.h"
 #include "ui/widgets/ActionBinding.h"
@@ -57,7 +57,8 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
       m_chooser(new QComboBox), m_summary(plainLabel({}, TextStyle::Caption)),
       m_edit(new QPushButton(tr("Edit"))), m_delete(SymbolIcon::button(u"trash"_s, tr("Delete script"))),
       m_fileButtons(new FileButtons), m_loading(buildLoading()), m_banner(new RecoveryBanner),
-      m_notice(plainLabel({}, TextStyle::Callout)), m_list(new CueList(store, preferences, accessibility)),
+      m_notice(plainLabel({}, TextStyle::Callout)),
+      m_list(new LibrarySectionList(store, preferences, accessibility)),
       m_textSize(new TextSizeRow(preferences, accessibility)) {
     labelChooser();
     m_chooser->setToolTip(tr("Script"));
@@ -114,8 +115,8 @@ void LibraryPane::labelChooser() {
 
 QWidget* LibraryPane::sectionsEntry() const {
     const QRect view = m_list->viewport()->rect();
-    CueRow* first = nullptr;
-    for (CueRow* row : m_list->boundRows()) {
+    LibrarySectionRow* first = nullptr;
+    for (LibrarySectionRow* row : m_list->boundRows()) {
         if (!row->isEnabled() || !view.intersects(row->geometry()))
             continue;
         if (row->isCurrent())
@@ -180,7 +181,7 @@ void LibraryPane::connectControls(const WindowCommands& commands) {
     QAction* canEdit = commands.action(Command::NewScript);
     ActionBinding::followEnabled(m_chooser, canEdit);
     m_list->setRowsEnabled(canEdit->isEnabled());
-    connect(canEdit, &QAction::enabledChanged, m_list, &CueList::setRowsEnabled);
+    connect(canEdit, &QAction::enabledChanged, m_list, &LibrarySectionList::setRowsEnabled);
     connect(m_banner, &RecoveryBanner::recoveryRequested, this, &LibraryPane::recoveryRequested);
     connect(m_banner, &RecoveryBanner::showFolderRequested, this, &LibraryPane::showLibraryFolderRequested);
     // Only a choice the user makes; filling the list chooses nothing.

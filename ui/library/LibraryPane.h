@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class AccessibilitySettings;
-class CueList;
+class LibrarySectionList;
 class FileButtons;
 class Preferences;
 class QComboBox;
@@ -26,7 +26,7 @@ public:
     LibraryPane(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
                 const WindowCommands& commands, QWidget* parent = nullptr);
 
-    CueList* sectionsList() const { return m_list; }
+    LibrarySectionList* sectionsList() const { return m_list; }
     FileButtons* fileButtons() const { return m_fileButtons; }
     // Where the keyboard starts when the script cannot be started: New script, or the way out of an
     // unreadable library; nothing while neither can be pressed.
@@ -59,6 +59,6 @@ private:
     QWidget* m_loading;
     RecoveryBanner* m_banner;
     QLabel* m_notice;
-    CueList* m_list;
+    LibrarySectionList* m_list;
     TextSizeRow* m_textSize;
 };
