@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -96,14 +97,19 @@ int main(int argc, char** argv) {
     QObject::connect(&termination, &TerminationSignals::received, quit);
     // What the first frame does not show waits for it: looking a themed icon up reads the icon theme's
     // folders, the media player registers on the session bus, and later starts and the command line can
-    // reach this one only once the window is up.
+    // reach this one only once the window is up. A window mapped out of sight is never exposed: a second
+    // later they come anyway, so that a second start can still bring it forward.
     std::optional<RemoteControl> remote;
-    QObject::connect(pacewell.mainWindow(), &MainWindow::firstFrameShown, [&] {
+    const auto afterFirstFrame = [&] {
+        if (remote)
+            return;
         QApplication::setWindowIcon(QIcon::fromTheme(BuildInfo::applicationId.toString()));
         remote.emplace(pacewell.store(), pacewell.mainWindow()->actions(), instance,
                        MediaPlayer::Window{[&] { pacewell.bringToFront(); }, quit});
         instance.listen();
-    });
+    };
+    QObject::connect(pacewell.mainWindow(), &MainWindow::firstFrameShown, afterFirstFrame);
+    QTimer::singleShot(std::chrono::seconds(1), pacewell.mainWindow(), afterFirstFrame);
     pacewell.show();
     return app.exec();
 }
