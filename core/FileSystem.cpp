@@ -143,6 +143,17 @@ bool isOwnRegularFile(const QString& path) {
 #endif
 }
 
+// Reads up to one byte past `limit`, allocating for the file's size rather than for the limit: a buffer
+// of the limit's size is claimed from the system on every read.
+QByteArray readAtMost(QFile& file, qint64 limit) {
+    const qint64 expected = std::min(limit, file.size());
+    QByteArray bytes = file.read(expected + 1);
+    // The file grew since its size was read: the rest, still up to the limit.
+    if (bytes.size() > expected)
+        bytes += file.read(limit + 1 - bytes.size());
+    return bytes;
+}
+
 } // namespace
 
 bool exists(const QString& path) {
@@ -172,7 +183,7 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::unexpected(fileError(cannotRead, path, file.errorString()));
-    QByteArray bytes = limited ? file.read(limit + 1) : file.readAll();
+    QByteArray bytes = limited ? readAtMost(file, limit) : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::unexpected(fileError(cannotRead, path, file.errorString()));
     if (limited && bytes.size() > limit)
