@@ -8,6 +8,7 @@
 #include "platform/ControlStyle.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupWarmup.h"
 #include "platform/TerminationSignals.h"
 #include "remote/RemoteClient.h"
 #include "remote/RemoteControl.h"
@@ -20,6 +21,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,10 +49,12 @@ int main(int argc, char** argv) {
         CommandLine::process(text);
         return 0;
     }
+    StartupWarmup warmup;
     // The menus live in the window; asking the desktop for a global menu bar costs the start a bus round
     // trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    warmup.fontsReady();
     // Before the command line, so that --help speaks the user's language too.
     const Translations translations;
     nameApplication();
@@ -87,17 +91,25 @@ int main(int argc, char** argv) {
     PacewellApp pacewell(std::move(options));
     pacewell.listenTo(instance);
     const auto quit = [&] { pacewell.menus()->quitAction()->trigger(); };
-    RemoteControl remote(pacewell.store(), pacewell.mainWindow()->actions(), instance,
-                         {[&] { pacewell.bringToFront(); }, quit});
     // A logout, `kill` or a closed terminal quits as Quit does: the take in progress is written as it
     // ends, and a changed draft asks first, as when the session ends.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, quit);
-    // Looking a themed icon up reads the icon theme's folders: not before the first frame.
-    QObject::connect(pacewell.mainWindow(), &MainWindow::firstFrameShown, [] {
+    // What the first frame does not show waits for it: looking a themed icon up reads the icon theme's
+    // folders, the media player registers on the session bus, and later starts and the command line can
+    // reach this one only once the window is up. A window mapped out of sight is never exposed: a second
+    // later they come anyway, so that a second start can still bring it forward.
+    std::optional<RemoteControl> remote;
+    const auto afterFirstFrame = [&] {
+        if (remote)
+            return;
         QApplication::setWindowIcon(QIcon::fromTheme(BuildInfo::applicationId.toString()));
-    });
+        remote.emplace(pacewell.store(), pacewell.mainWindow()->actions(), instance,
+                       MediaPlayer::Window{[&] { pacewell.bringToFront(); }, quit});
+        instance.listen();
+    };
+    QObject::connect(pacewell.mainWindow(), &MainWindow::firstFrameShown, afterFirstFrame);
+    QTimer::singleShot(std::chrono::seconds(1), pacewell.mainWindow(), afterFirstFrame);
     pacewell.show();
-    QTimer::singleShot(0, &instance, &SingleInstance::listen);
     return app.exec();
 }

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -143,6 +143,17 @@ bool isOwnRegularFile(const QString& path) {
 #endif
 }
 
+// Reads up to one byte past `limit`, allocating for the file's size rather than for the limit: a buffer
+// of the limit's size is claimed from the system on every read.
+QByteArray readAtMost(QFile& file, qint64 limit) {
+    const qint64 expected = std::min(limit, file.size());
+    QByteArray bytes = file.read(expected + 1);
+    // The file grew since its size was read: the rest, still up to the limit.
+    if (bytes.size() > expected)
+        bytes += file.read(limit + 1 - bytes.size());
+    return bytes;
+}
+
 } // namespace
 
 bool exists(const QString& path) {
@@ -172,7 +183,7 @@ Result<QByteArray> read(const QString& path, qint64 limit, const Error& tooLarge
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::unexpected(fileError(cannotRead, path, file.errorString()));
-    QByteArray bytes = limited ? file.read(limit + 1) : file.readAll();
+    QByteArray bytes = limited ? readAtMost(file, limit) : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::unexpected(fileError(cannotRead, path, file.errorString()));
     if (limited && bytes.size() > limit)
@@ -288,18 +299,21 @@ Result<bool> settle(const QString& temporary, const QString& path) {
     return claimName(temporary, path);
 }
 
+// Spelled out rather than as a pattern: the clean-up runs at every start, and a first regular expression
+// loads and compiles the pattern engine before the window shows.
 bool isTemporaryName(const QString& fileName) {
-    static const QRegularExpression temporary(u"^"_s + QRegularExpression::escape(temporaryPrefix) +
-                                              u"[A-Za-z0-9]{%1}"_s.arg(temporaryLetters) +
-                                              QRegularExpression::escape(temporarySuffix) + u"$"_s);
-    return temporary.match(fileName).hasMatch();
+    if (fileName.size() != temporaryPrefix.size() + temporaryLetters + temporarySuffix.size() ||
+        !fileName.startsWith(temporaryPrefix) || !fileName.endsWith(temporarySuffix))
+        return false;
+    const QStringView letters = QStringView(fileName).sliced(temporaryPrefix.size(), temporaryLetters);
+    return std::all_of(letters.begin(), letters.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    });
 }
 
 void removeTemporaries(const QString& folder) {
     const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({temporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
         if (const QString path = dir.filePath(name); isTemporaryName(name) && isOwnRegularFile(path))
             QFile::remove(path);
 }

@@ -2,8 +2,10 @@
 
 #include "platform/AccessibilitySettings.h"
 #include "platform/Colors.h"
+#include "platform/DeferredIconEngine.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 #include <cmath>
@@ -162,4 +164,20 @@ void ControlStyle::drawComplexControl(ComplexControl control, const QStyleOption
         break;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QIcon ControlStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton:
+    case SP_ToolBarVerticalExtensionButton:
+        // Every menu bar asks for its overflow arrow as it is built, and making it reads the icon theme and
+        // image files; the arrow shows only when the window is too narrow for the menus.
+        return QIcon(new DeferredIconEngine(
+            [style = QPointer<const ControlStyle>(this), icon, widget = QPointer<const QWidget>(widget)] {
+                return style ? style->QProxyStyle::standardIcon(icon, nullptr, widget) : QIcon();
+            }));
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 }

@@ -37,9 +37,12 @@ const QHash<QString, QString>& themeNames() {
 
 // Whether the desktop's own theme draws `name`; Qt keeps the answer, so asking again is cheap. The bundled
 // drawings are not registered as Qt's fallback theme: Qt's answer could then no longer tell the two apart,
-// and only the bundled ones are to be tinted.
+// and only the bundled ones are to be tinted. Without a desktop theme Qt names hicolor, which holds
+// applications' own icons and no action icons; asking it would only read its long index (hundreds of
+// folders, milliseconds before the first frame) to find nothing.
 bool desktopHas(const QString& name) {
-    return !QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(name);
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != u"hicolor" && QIcon::hasThemeIcon(name);
 }
 
 } // namespace

@@ -33,13 +33,27 @@ QString withoutFullStop(QString text) {
 
 } // namespace
 
-ObsLink::ObsLink(QObject* parent) : QObject(parent), m_socket(new QWebSocket(QString(), {}, this)) {
-    m_socket->setMaxAllowedIncomingMessageSize(socketMessageLimit);
+ObsLink::ObsLink(QObject* parent) : QObject(parent) {
     m_retry.setSingleShot(true);
     m_handshake.setSingleShot(true);
     m_handshake.setInterval(handshakeLimit);
     connect(&m_retry, &QTimer::timeout, this, &ObsLink::connectSocket);
-    connect(&m_handshake, &QTimer::timeout, m_socket, &QWebSocket::abort);
+    connect(&m_handshake, &QTimer::timeout, this, [this] { m_socket->abort(); });
+}
+
+ObsLink::~ObsLink() {
+    // Nothing reacts to the socket's last signals while the link goes.
+    if (m_socket)
+        m_socket->disconnect(this);
+}
+
+QWebSocket& ObsLink::socket() {
+    // Made on the first connection: a web socket loads the TLS backend, which a start without the link
+    // never needs.
+    if (m_socket)
+        return *m_socket;
+    m_socket = new QWebSocket(QString(), {}, this);
+    m_socket->setMaxAllowedIncomingMessageSize(socketMessageLimit);
     connect(m_socket, &QWebSocket::textMessageReceived, this, &ObsLink::receive);
     connect(m_socket, &QWebSocket::binaryMessageReceived, this,
             [] { qCWarning(obsLog) << "Ignored a binary message from OBS."; });
@@ -49,11 +63,7 @@ ObsLink::ObsLink(QObject* parent) : QObject(parent), m_socket(new QWebSocket(QSt
         if (m_socket->state() == QAbstractSocket::UnconnectedState)
             lost();
     });
-}
-
-ObsLink::~ObsLink() {
-    // Nothing reacts to the socket's last signals while the link goes.
-    m_socket->disconnect(this);
+    return *m_socket;
 }
 
 void ObsLink::open(const Address& address) {
@@ -67,7 +77,7 @@ void ObsLink::open(const Address& address) {
 void ObsLink::close() {
     m_retry.stop();
     m_handshake.stop();
-    {
+    if (m_socket) {
         // A link closed on purpose is not lost: nothing retries.
         const QSignalBlocker blocker(m_socket);
         m_socket->abort();
@@ -139,7 +149,7 @@ void ObsLink::connectSocket() {
     if (m_status != Status::NotRunning)
         setStatus(Status::Connecting);
     m_handshake.start();
-    m_socket->open(url);
+    socket().open(url);
 }
 
 void ObsLink::receive(const QString& text) {

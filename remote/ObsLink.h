@@ -59,6 +59,7 @@ Q_SIGNALS:
     void recordingLost();
 
 private:
+    QWebSocket& socket();
     void connectSocket();
     void receive(const QString& text);
     void handle(const ObsProtocol::Message& message);
@@ -69,7 +70,7 @@ private:
     void retryLater();
     void setStatus(Status status);
 
-    QWebSocket* m_socket;
+    QWebSocket* m_socket = nullptr; // made on the first connection
     QTimer m_retry;
     QTimer m_handshake;
     Address m_address;

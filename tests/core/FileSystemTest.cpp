@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,4 +156,30 @@ TEST(FileSystem, CreateAndSettleNeverReplaceAnything) {
     names.sort();
     EXPECT_EQ(names, (QStringList{u"cut.mkv"_s, u"cut.mlt"_s, u"gone.edl"_s, u"Über „cut“ 2.edl"_s}));
     EXPECT_FALSE(FileSystem::create(folder.filePath(u"no folder/x.edl"_s), "x"));
+}
+
+// A limit is how much may be read, not how much is claimed: under an address-space cap smaller than the
+// limit, a small file still reads, and a file over the limit is still refused.
+TEST(FileSystem, ReadClaimsMemoryForTheFileNotForItsLimit) {
+    QTemporaryDir dir;
+    const QString small = QDir(dir.path()).filePath(u"scripts.json"_s);
+    writeTestFile(small, "[]");
+    const QString large = QDir(dir.path()).filePath(u"large.json"_s);
+    writeTestFile(large, QByteArray(4096, ' '));
+    const Error tooLarge{u"too large"_s};
+    constexpr qint64 limit = qint64(1) << 40;
+    EXPECT_EXIT(
+        {
+            rlimit cap{};
+            getrlimit(RLIMIT_AS, &cap);
+            cap.rlim_cur = rlim_t(4) << 30;
+            setrlimit(RLIMIT_AS, &cap);
+            const auto bytes = FileSystem::read(small, limit, tooLarge);
+            std::exit(bytes && *bytes == "[]" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    const auto refused = FileSystem::read(large, 4095, tooLarge);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().message, u"too large"_s);
+    EXPECT_EQ(FileSystem::read(large, 4096, tooLarge).value_or(QByteArray()).size(), 4096);
 }

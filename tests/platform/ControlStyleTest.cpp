@@ -1,5 +1,6 @@
 #include "platform/ControlStyle.h"
 #include "platform/Colors.h"
+#include "platform/DeferredIconEngine.h"
 #include "platform/Palettes.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -131,4 +133,27 @@ TEST(ControlStyle, EveryEdgeAndIndicatorReadsInBothSchemesAndWithIncreasedContra
             }
         }
     }
+}
+
+// A menu bar asks for its overflow arrow as it is built; the arrow is made only once drawn, and then as
+// the base style draws it.
+TEST(ControlStyle, OverflowArrowIsMadeOnlyWhenDrawn) {
+    int made = 0;
+    QIcon deferred(new DeferredIconEngine([&] {
+        ++made;
+        return QIcon(QPixmap(u":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png"_s));
+    }));
+    const QIcon copy = deferred;
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(copy.pixmap(16, 16).isNull());
+    EXPECT_FALSE(deferred.isNull());
+    EXPECT_EQ(made, 1);
+
+    ControlStyle style;
+    QMenuBar bar;
+    bar.setStyle(&style);
+    const QIcon arrow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+    const QIcon base =
+        style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+    EXPECT_EQ(arrow.pixmap(16, 16).toImage(), base.pixmap(16, 16).toImage());
 }

@@ -1,11 +1,13 @@
 #include "platform/Icons.h"
 #include "platform/SymbolIcon.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -79,6 +81,41 @@ TEST(Icons, BundledDrawingsAreVisibleAndTakeTheTint) {
             EXPECT_TRUE(tinted);
         }
     }
+}
+
+// A desktop theme that draws a symbol gives its own icon; hicolor, what Qt names without a desktop theme,
+// holds applications' icons only and is not searched, whatever it holds.
+TEST(Icons, DesktopThemeWinsButHicolorIsNotSearched) {
+    Icons::install();
+    QTemporaryDir root;
+    for (const QString theme : {u"Fixture"_s, u"hicolor"_s}) {
+        const QDir dir(root.filePath(theme));
+        ASSERT_TRUE(dir.mkpath(u"scalable/actions"_s));
+        QFile index(dir.filePath(u"index.theme"_s));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=" + theme.toUtf8() +
+                    "\nDirectories=scalable/actions\n\n[scalable/actions]\nSize=16\nType=Scalable\n"
+                    "MinSize=8\nMaxSize=512\n");
+        index.close();
+        ASSERT_TRUE(
+            QFile::copy(Icons::bundledPath(u"plus"_s), dir.filePath(u"scalable/actions/list-add.svg"_s)));
+    }
+    const QString previousTheme = QIcon::themeName();
+    const QStringList previousPaths = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({root.path()});
+    const struct {
+        QString theme;
+        bool themed;
+    } cases[] = {{u"Fixture"_s, true}, {u"hicolor"_s, false}};
+    for (const auto& [theme, themed] : cases) {
+        SCOPED_TRACE(theme.toStdString());
+        QIcon::setThemeName(theme);
+        const QIcon icon = Icons::icon(u"plus"_s, Qt::red);
+        EXPECT_EQ(icon.name() == u"list-add"_s, themed);
+        EXPECT_EQ(coverage(icon.pixmap(24, 24).toImage(), Qt::red).second, !themed);
+    }
+    QIcon::setThemeName(previousTheme);
+    QIcon::setThemeSearchPaths(previousPaths);
 }
 
 TEST(Icons, UnknownSymbolGivesNoIcon) {
