@@ -28,7 +28,14 @@ public:
         ObsSaveChapters,
         ViewerEnabled,
         ViewerControl,
-        ViewerPort
+        ViewerPort,
+        StageScreen,
+        StageTextSize,
+        StageMirror,
+        ReadingGuide,
+        GuideHeight,
+        SpeakingRateByHand,
+        SpeakingRate
     };
     Q_ENUM(Key)
 
@@ -80,6 +87,19 @@ public:
     bool viewerEnabled() const;
     bool viewerControl() const;
     int viewerPort() const;
+    // The stage view: the name of its screen (empty: another than the main window's), its text size in
+    // points, mirrored for teleprompter glass, the reading guide and its height in percent of the text's
+    // area, from its top.
+    // Changes are announced through changed() only.
+    QString stageScreen() const;
+    double stageTextSize() const;
+    bool stageMirror() const;
+    bool readingGuide() const;
+    int guideHeight() const;
+    // The speaking rate in words a minute, when set by hand rather than learnt from the takes. Changes are
+    // announced through changed() only.
+    bool speakingRateByHand() const;
+    int speakingRate() const;
 
 Q_SIGNALS:
     void changed(Preferences::Key key);
