@@ -11,6 +11,7 @@
 #include "platform/KeychainSecretStore.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
+#include "platform/Screens.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
@@ -42,7 +43,7 @@ PacewellApp::PacewellApp(Options options)
       m_accessibility(std::make_unique<AccessibilitySettings>(m_portal.get())),
       m_preferences(options.preferences ? std::move(options.preferences) : std::make_unique<Preferences>()),
       m_undo(std::make_unique<UndoStack>()), m_fileDialogs(std::make_unique<FileDialogs>()),
-      m_messageBoxes(std::make_unique<MessageBoxes>()),
+      m_messageBoxes(std::make_unique<MessageBoxes>()), m_screens(std::make_unique<Screens>()),
       m_store(std::make_unique<Store>(options.libraryPath, true,
                                       options.now ? options.now : &MonotonicClock::now)),
       m_takes(std::make_unique<Takes>(
@@ -54,7 +55,7 @@ PacewellApp::PacewellApp(Options options)
       m_mainWindow(std::make_unique<MainWindow>(
           *m_store,
           MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo, *m_fileDialogs,
-                               *m_messageBoxes, *m_takes},
+                               *m_messageBoxes, *m_takes, *m_screens},
           QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())),
       m_file(std::move(options.file)) {
     m_menus =

@@ -10,6 +10,8 @@
 #include "tests/remote/FakeObs.h"
 #include "tests/support/FakeClock.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/stage/StageView.h"
+#include "ui/stage/StageWindow.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/WindowActions.h"
 #include "ui/window/WindowMenus.h"
@@ -29,7 +31,19 @@ namespace {
 // Three sections of 10 s.
 const QByteArray threeSections = RecordingJson::encodeList({makeRecording(3)});
 
-enum class State { Rest, Running, Paused, Waiting, Complete, NoScript, Loading, Unreadable, Sheet, Settings };
+enum class State {
+    Rest,
+    Running,
+    Paused,
+    Waiting,
+    Complete,
+    NoScript,
+    Loading,
+    Unreadable,
+    Sheet,
+    Settings,
+    Stage
+};
 
 struct Row {
     const char* name;
@@ -41,26 +55,33 @@ const QList<Command> library = {Command::NewScript,  Command::ImportMarkdown, Co
                                 Command::EditScript, Command::DeleteScript,   Command::ExportChapters,
                                 Command::FormatHelp};
 
+// Views open whenever the window's scene is in front and nothing is open in it.
+const QList<Command> views = {Command::FormatHelp, Command::StageView};
+
 const QList<Row> rows = {
     {"at rest", State::Rest,
-     library + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
+     library + views + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
     {"running", State::Running,
-     library +
+     library + views +
          QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
     {"paused", State::Paused,
-     library +
+     library + views +
          QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
     {"waiting", State::Waiting,
-     library +
+     library + views +
          QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
     {"complete", State::Complete,
-     library +
+     library + views +
          QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake}},
-    {"no script", State::NoScript, {Command::NewScript, Command::ImportMarkdown, Command::FormatHelp}},
-    {"loading", State::Loading, {Command::FormatHelp}},
-    {"unreadable library", State::Unreadable, {Command::FormatHelp}},
+    {"no script", State::NoScript, views + QList{Command::NewScript, Command::ImportMarkdown}},
+    {"loading", State::Loading, views},
+    {"unreadable library", State::Unreadable, views},
     {"a sheet open", State::Sheet, {}},
     {"the settings window in front", State::Settings, {}},
+    // Its own window, yet the main window's scene: the commands stay as they are behind it.
+    {"the stage view in front", State::Stage,
+     library + views +
+         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
 };
 
 // The control of the panes that stands for each command; Export chapters has none.
@@ -89,12 +110,14 @@ QString buttonOf(Command command, const Store& store) {
     case Command::LastTake:
         return u"Show take"_s;
     case Command::ExportChapters:
+    case Command::StageView:
         break;
     }
     return {};
 }
 
-// The commands the remotes reach, with the media player's method and the command line's option.
+// The commands the remotes reach, with the media player's method (none for a command it does not offer)
+// and the command line's option.
 struct Remote {
     Command command;
     QString method;
@@ -105,6 +128,7 @@ const Remote remotes[] = {
     {Command::PreviousSection, u"Previous"_s, RemoteCommand::Kind::Previous},
     {Command::NextSection, u"Next"_s, RemoteCommand::Kind::Next},
     {Command::RestartScript, u"Stop"_s, RemoteCommand::Kind::Restart},
+    {Command::StageView, {}, RemoteCommand::Kind::Stage},
 };
 
 // The whole application in one state, with its remote on a private bus and a hand-over channel, and its
@@ -156,6 +180,7 @@ struct Routes {
         Store& store = f.store();
         if (QMessageBox* box = f.app->messageBoxes().current(); box && state != State::Unreadable)
             box->reject();
+        f.window().stage().setOpen(state == State::Stage);
         if (state == State::Loading || state == State::NoScript || state == State::Unreadable)
             return;
         store.setAutoAdvance(state != State::Waiting);
@@ -169,10 +194,12 @@ struct Routes {
             f.app->showSettings();
             AppFixture::activate(f.app->settingsWindow());
         }
+        if (state == State::Stage)
+            AppFixture::activate(f.window().stage().window());
         if (state == State::Sheet || state == State::Settings)
             return;
         store.toggle();
-        advance(state == State::Paused ? 4 : state == State::Running ? 1 : 30);
+        advance(state == State::Paused ? 4 : state == State::Running || state == State::Stage ? 1 : 30);
         if (state == State::Paused)
             store.pause();
         if (state == State::Complete) {
@@ -184,7 +211,11 @@ struct Routes {
         clock.advance(seconds);
         f.store().tick();
     }
-    QString playback() const { return f.store().stateLabel() + u' ' + QString::number(f.store().index()); }
+    // What a command can change: playback and whether the stage view is open.
+    QString playback() const {
+        return f.store().stateLabel() + u' ' + QString::number(f.store().index()) +
+               (f.window().stage().isOpen() ? u" stage"_s : QString());
+    }
 
     // The menu item of `command`, which must be the command's own action.
     bool menuItem(Command command) const {
@@ -258,11 +289,13 @@ TEST(CommandRoutes, EveryRouteAgreesWithTheMenuItemInEveryState) {
             SCOPED_TRACE(route.method.toStdString());
             const bool enabled = row.enabled.contains(route.command);
             const QString before = r.playback();
-            EXPECT_EQ(r.mediaPlayerRefuses(route.method), !enabled);
-            if (!enabled) {
-                EXPECT_EQ(r.playback(), before);
+            if (!route.method.isEmpty()) {
+                EXPECT_EQ(r.mediaPlayerRefuses(route.method), !enabled);
+                if (!enabled) {
+                    EXPECT_EQ(r.playback(), before);
+                }
+                r.enter();
             }
-            r.enter();
             EXPECT_EQ(r.commandLineRefuses(route.option), !enabled);
             if (!enabled) {
                 EXPECT_EQ(r.playback(), before);

@@ -20,6 +20,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Drawn mirrored left to right, for a view read through teleprompter glass.
+    void setMirrored(bool mirrored);
 
 protected:
     // The colour the text is drawn in; the palette's text colour unless a subclass says otherwise.
@@ -33,6 +35,7 @@ private:
     const QPainterPath& outlineOf(QChar c) const;
 
     qreal m_minimumScale;
+    bool m_mirrored = false;
     mutable qreal m_cellWidth = -1;                // of the current font; computed on first use
     mutable QHash<QChar, QPainterPath> m_outlines; // of the current font, for glyphs drawn as outlines
 };

@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 #include "platform/WindowAppearance.h"
 #include "ui/library/LibraryPane.h"
+#include "ui/stage/StageView.h"
 #include "ui/timer/TimerBackdrop.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/DropOverlay.h"
@@ -37,9 +38,14 @@ MainWindow::MainWindow(Store& store, const Services& services, QString libraryFo
     setWindowTitle(u"Pacewell"_s);
     setAcceptDrops(true);
     buildPanes();
+    m_stage =
+        std::make_unique<StageView>(m_timerPanel->presenter(), services.preferences, services.screens, this);
+    m_actions->setStage(m_stage.get());
     m_dropOverlay = new DropOverlay(this);
     resize(defaultSize);
 }
+
+MainWindow::~MainWindow() = default;
 
 Editor* MainWindow::editor() const {
     return m_flows->editor();

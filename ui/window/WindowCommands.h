@@ -25,6 +25,7 @@ public:
         NextSection,
         RestartScript,
         LastTake,
+        StageView,
     };
 
     virtual ~WindowCommands() = default;

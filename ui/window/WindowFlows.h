@@ -19,6 +19,7 @@ class ErrorAlert;
 class FileDialogs;
 class MessageBoxes;
 class Preferences;
+class Screens;
 class Store;
 class SystemColorScheme;
 class Takes;
@@ -40,6 +41,7 @@ public:
         FileDialogs& fileDialogs;
         MessageBoxes& messageBoxes;
         Takes& takes;
+        Screens& screens;
     };
 
     // `window` is the parent of every presentation; `libraryFolder` is the folder that holds the library.

@@ -1,0 +1,178 @@
+#include "ui/stage/StageText.h"
+
+#include "platform/Colors.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTextLine>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Lines sit a little apart, as a prompter's do, so that the eye finds the next one.
+constexpr qreal leading = 1.25;
+// Lines already passed dim to this opacity; what comes stays bright.
+constexpr double passedOpacity = 0.45;
+constexpr double bandOpacity = 0.09;
+
+} // namespace
+
+StageText::StageText(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+void StageText::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    layOut();
+}
+
+void StageText::setGuide(std::optional<double> height) {
+    if (height == m_guide)
+        return;
+    m_guide = height;
+    layOut();
+}
+
+void StageText::setReading(double reading) {
+    m_reading = std::clamp(reading, 0.0, 1.0);
+    showOffset();
+}
+
+void StageText::setMirrored(bool mirrored) {
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    update();
+}
+
+qreal StageText::lineHeight() const {
+    return QFontMetricsF(font()).lineSpacing() * leading;
+}
+
+int StageText::lineCount() const {
+    return m_layout ? m_layout->lineCount() : 0;
+}
+
+void StageText::layOut() {
+    // A line break of the script is a line break here; the text is never markup.
+    QString flowing = m_text;
+    flowing.replace(u'\n', QChar::LineSeparator);
+    m_layout = std::make_unique<QTextLayout>(flowing, font());
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout->setTextOption(option);
+    m_layout->beginLayout();
+    qreal y = (lineHeight() - QFontMetricsF(font()).lineSpacing()) / 2;
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width() - indent());
+        line.setPosition(QPointF(0, y));
+        y += lineHeight();
+    }
+    m_layout->endLayout();
+    m_height = m_layout->lineCount() * lineHeight();
+    // The text travels from its first line in the band to its last.
+    const int steps = m_guide && m_layout->lineCount() > 1
+                          ? int(std::lround((m_height - lineHeight()) * devicePixelRatioF()))
+                          : 0;
+    if (steps != m_steps) {
+        m_steps = steps;
+        Q_EMIT stepsChanged();
+    }
+    m_offset = -1;
+    showOffset();
+    update();
+}
+
+void StageText::showOffset() {
+    const int offset = int(std::floor(m_reading * m_steps));
+    if (offset == m_offset)
+        return;
+    m_offset = offset;
+    update();
+}
+
+std::optional<qreal> StageText::bandTop() const {
+    if (!m_guide || m_text.isEmpty())
+        return std::nullopt;
+    return std::clamp(*m_guide * height() - lineHeight() / 2, 0.0, std::max(0.0, height() - lineHeight()));
+}
+
+qreal StageText::indent() const {
+    return m_guide ? lineHeight() / 4 : 0;
+}
+
+qreal StageText::textTop() const {
+    const std::optional<qreal> band = bandTop();
+    return band ? *band - m_offset / devicePixelRatioF() : 0;
+}
+
+std::optional<int> StageText::lineAtGuide() const {
+    const std::optional<qreal> band = bandTop();
+    if (!band || lineCount() == 0)
+        return std::nullopt;
+    const int line = int(std::floor((*band - textTop()) / lineHeight() + 0.5));
+    return std::clamp(line, 0, lineCount() - 1);
+}
+
+void StageText::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void StageText::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOut();
+}
+
+void StageText::paintBand(QPainter& painter, qreal top) const {
+    const QColor primary = Colors::primary(palette());
+    const QRectF band(0, top, width(), lineHeight());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Colors::withOpacity(primary, bandOpacity));
+    painter.drawRoundedRect(band, lineHeight() / 6, lineHeight() / 6);
+    painter.setBrush(Colors::accent(palette()));
+    painter.drawRect(QRectF(0, top, std::max(4.0, lineHeight() / 12), lineHeight()));
+}
+
+void StageText::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (!m_layout || m_text.isEmpty())
+        return;
+    if (m_mirrored)
+        painter.setTransform(QTransform::fromScale(-1, 1).translate(-width(), 0));
+    const std::optional<qreal> band = bandTop();
+    if (band)
+        paintBand(painter, *band);
+    const qreal top = textTop();
+    const QColor primary = Colors::primary(palette());
+    const qreal shown = height();
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const qreal y = top + i * lineHeight();
+        if (y + lineHeight() < 0 || y > shown)
+            continue;
+        // A line is passed once it has risen above the band.
+        const bool passed = band && y + lineHeight() / 2 < *band;
+        painter.setPen(passed ? Colors::withOpacity(primary, passedOpacity) : primary);
+        line.draw(&painter, QPointF(indent(), top));
+    }
+    // Text that runs past the bottom fades out there, so that a cut line never reads as the end.
+    if (!band && m_height > shown) {
+        const qreal fade = lineHeight();
+        QLinearGradient gradient(0, shown - fade, 0, shown);
+        const QColor background = palette().color(QPalette::Window);
+        gradient.setColorAt(0, Colors::withOpacity(background, 0));
+        gradient.setColorAt(1, background);
+        painter.fillRect(QRectF(0, shown - fade, width(), fade), gradient);
+    }
+}
