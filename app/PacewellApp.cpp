@@ -25,6 +25,7 @@
 #include "remote/ViewerService.h"
 #include "ui/settings/ObsSettings.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/StageSettings.h"
 #include "ui/settings/ViewerSettings.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/MainWindow.h"
@@ -116,6 +117,7 @@ void PacewellApp::showSettings() {
         m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
         m_viewerSettings = new ViewerSettings(*m_preferences, *m_viewer, &ViewerAddresses::ofThisMachine);
         m_settingsWindow->addSection(m_viewerSettings);
+        m_settingsWindow->addSection(new StageSettings(*m_preferences, *m_screens));
     }
     m_settingsWindow->present();
 }

@@ -56,7 +56,7 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
                                        u"Script format && prompt…"_s}));
     EXPECT_EQ(itemsOf(3),
               (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Restart script"_s, u"-"_s,
-                           u"Last take…"_s, u"Show on another device…"_s}));
+                           u"Last take…"_s, u"-"_s, u"Stage view"_s, u"Show on another device…"_s}));
     EXPECT_EQ(itemsOf(4), (QStringList{u"Pacewell Help"_s, u"Contact support…"_s}));
 
     struct Shortcut {
@@ -76,6 +76,7 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
         {u"Previous section"_s, {QKeySequence(u"Alt+Left"_s), QKeySequence(u"Ctrl+Alt+Left"_s)}},
         {u"Next section"_s, {QKeySequence(u"Alt+Right"_s), QKeySequence(u"Ctrl+Alt+Right"_s)}},
         {u"Restart script"_s, {QKeySequence(u"Ctrl+Shift+R"_s)}},
+        {u"Stage view"_s, {QKeySequence(u"Ctrl+Shift+F"_s)}},
         {u"Pacewell Help"_s, {QKeySequence(QKeySequence::HelpContents)}},
         {u"Contact support…"_s, {}},
     };
