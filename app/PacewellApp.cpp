@@ -24,6 +24,7 @@
 #include "remote/ViewerFeed.h"
 #include "remote/ViewerService.h"
 #include "ui/settings/ObsSettings.h"
+#include "ui/settings/PaceSettings.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/StageSettings.h"
 #include "ui/settings/ViewerSettings.h"
@@ -118,6 +119,7 @@ void PacewellApp::showSettings() {
         m_viewerSettings = new ViewerSettings(*m_preferences, *m_viewer, &ViewerAddresses::ofThisMachine);
         m_settingsWindow->addSection(m_viewerSettings);
         m_settingsWindow->addSection(new StageSettings(*m_preferences, *m_screens));
+        m_settingsWindow->addSection(new PaceSettings(*m_preferences, m_mainWindow->flows().pace()));
     }
     m_settingsWindow->present();
 }
