@@ -57,6 +57,16 @@ Result<std::optional<QString>> CommandLine::parse(const QStringList& arguments) 
     return namedFile(parser);
 }
 
+bool CommandLine::answersWithoutWindow(int argc, char** argv) {
+    if (asksOnlyForText(argc, argv))
+        return true;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Result<std::optional<RemoteCommand>> command = RemoteCommand::fromArguments(arguments);
+    return !command || command->has_value() || !parse(arguments);
+}
+
 bool CommandLine::asksOnlyForText(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);

@@ -21,5 +21,8 @@ std::optional<QString> process(const QCoreApplication& application);
 Result<std::optional<QString>> parse(const QStringList& arguments);
 // Whether the arguments ask only for help or the version, which must print without a display.
 bool asksOnlyForText(int argc, char** argv);
+// Whether the arguments are answered without a window, so without a display: help, the version, one of
+// the remote's commands (the running window carries it out) or a mistake.
+bool answersWithoutWindow(int argc, char** argv);
 
 } // namespace CommandLine

@@ -6,6 +6,7 @@
 #include "library/TakeLog.h"
 #include "library/Takes.h"
 #include "platform/AccessibilitySettings.h"
+#include "platform/ControlStyle.h"
 #include "platform/DesktopPortal.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeychainSecretStore.h"
@@ -33,6 +34,7 @@
 #include "ui/window/WindowActions.h"
 #include "ui/window/WindowMenus.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -63,6 +65,8 @@ PacewellApp::PacewellApp(Options options)
     m_menus =
         new WindowMenus(m_mainWindow->menuBar(), m_mainWindow->actions(), *m_undo, *m_messageBoxes,
                         {[this] { showSettings(); }, [this] { showViewerSettings(); }}, m_mainWindow.get());
+    if (auto* style = qobject_cast<ControlStyle*>(QApplication::style()))
+        style->follow(*m_accessibility);
     followObs();
     linkViewer();
     // Ending the session must not lose a draft either: the editor asks, and the logout waits.
@@ -121,7 +125,7 @@ void PacewellApp::showSettings() {
         m_settingsWindow->addSection(new StageSettings(*m_preferences, *m_screens));
         m_settingsWindow->addSection(new PaceSettings(*m_preferences, m_mainWindow->flows().pace()));
     }
-    m_settingsWindow->present();
+    m_settingsWindow->present(m_mainWindow.get());
 }
 
 void PacewellApp::showViewerSettings() {

@@ -5,6 +5,7 @@
 #include "library/LibraryStorage.h"
 #include "library/Store.h"
 #include "platform/BuildInfo.h"
+#include "platform/ControlStyle.h"
 #include "platform/Icons.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -32,16 +33,20 @@ void nameApplication() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (CommandLine::asksOnlyForText(argc, argv)) {
-        // No window, so no display is needed to answer.
+    if (CommandLine::answersWithoutWindow(argc, argv)) {
+        // No window, so no display is needed to answer; the answer is in the user's language all the same.
         QCoreApplication text(argc, argv);
         const Translations translations;
         nameApplication();
+        // `pacewell --next` and the like go to the running window and start nothing.
+        if (!CommandLine::asksOnlyForText(argc, argv))
+            if (const std::optional<int> status =
+                    RemoteClient::runFromArguments(QCoreApplication::arguments()))
+                return *status;
+        // Help, the version, or what is wrong with the command line: printed, and the process ends here.
         CommandLine::process(text);
+        return 0;
     }
-    // `pacewell --next` and the like go to the running window and start nothing.
-    if (const std::optional<int> status = RemoteClient::runFromArguments(argc, argv))
-        return *status;
     // The menus live in the window; asking the desktop for a global menu bar costs the start a bus round
     // trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -53,7 +58,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(u"Pacewell"_s);
     QApplication::setApplicationDisplayName(u"Pacewell"_s);
     QApplication::setDesktopFileName(BuildInfo::applicationId.toString());
-    QApplication::setStyle(u"Fusion"_s);
+    QApplication::setStyle(new ControlStyle);
 
     // A second process on the same library would overwrite the first one's changes.
     const QString library = LibraryStorage::defaultPath();

@@ -1,5 +1,7 @@
 // The editor sheet on a long draft against a one-section draft, on the offscreen platform:
-// opening it (build, show, first paint) and one keystroke in a section's title (with its repaint).
+// opening it (build, show, first paint) and one keystroke in a section's title (with its repaint); and
+// opening it on one section whose script text is the two million characters a legal file can hold, as one
+// unbroken run (/1) against words (/0).
 #include "platform/AccessibilitySettings.h"
 #include "platform/MessageBoxes.h"
 #include "ui/editor/Editor.h"
@@ -21,6 +23,13 @@ Recording draft(int sections) {
         recording.cues.append(Cue{QUuid::createUuid(), u"Section "_s + QString::number(i + 1), 86,
                                   u"Words to say in section "_s + QString::number(i + 1)});
     return recording;
+}
+
+// One section whose script text fills the rest of a 2,000,000-byte file.
+Recording longText(bool unbroken) {
+    const QString words = u"Say these words. "_s;
+    QString text = unbroken ? QString(1'999'900, u'a') : words.repeated(1'999'900 / words.size());
+    return {QUuid::createUuid(), u"Bench"_s, {Cue{QUuid::createUuid(), u"Intro"_s, 10, text}}};
 }
 
 QFuture<Result<void>> neverSave(const Recording&) {
@@ -50,8 +59,8 @@ void press(QWidget* widget, Qt::Key key, const QString& text) {
     QApplication::sendEvent(widget, &up);
 }
 
-void BM_Open(benchmark::State& state) {
-    const Recording recording = draft(int(state.range(0)));
+// Each iteration opens the editor on `recording` and closes it again; only the opening is timed.
+void timeOpening(benchmark::State& state, const Recording& recording) {
     MessageBoxes boxes;
     const AccessibilitySettings contrast;
     for (auto _ : state) {
@@ -62,6 +71,14 @@ void BM_Open(benchmark::State& state) {
         editor.reset();
         QApplication::processEvents();
     }
+}
+
+void BM_Open(benchmark::State& state) {
+    timeOpening(state, draft(int(state.range(0))));
+}
+
+void BM_OpenLongText(benchmark::State& state) {
+    timeOpening(state, longText(state.range(0) == 1));
 }
 
 void BM_Keystroke(benchmark::State& state) {
@@ -91,4 +108,5 @@ void BM_Keystroke(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Open)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_OpenLongText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 BENCHMARK(BM_Keystroke)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2);

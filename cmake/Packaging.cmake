@@ -19,9 +19,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Libraries from what the program links; the Wayland platform plugin is loaded at run time instead.
+# Libraries from what the program links; the Wayland platform plugin is loaded at run time instead, and
+# FFmpeg and melt are programs the rough cut runs when they are there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The clock's rounded light face; without it the clock falls back to a square, heavier one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-quicksand)
+# xdg-utils opens folders and mail links and says whether a mail program is set up.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, ffmpeg, melt")
 # Directories in the package are 0755 whatever the umask of the build.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -89,10 +89,16 @@ QList<Chapter> onVideo(const Take& take, std::optional<double> videoEnd) {
     QList<Chapter> chapters;
     double lastEnd = 0;
     for (int section = 0; section < take.sections.size(); ++section) {
-        const auto last =
-            std::find_if(take.entries.crbegin(), take.entries.crend(), [section](const TakeEntry& e) {
-                return e.section == section && e.video && e.video->shows();
-            });
+        const auto inVideo = [](const TakeEntry& e) { return e.video && e.video->shows(); };
+        // The attempt the user kept, where the video shows it; else the section's last stay it shows.
+        if (const auto kept = take.keptAttempt(section); kept && inVideo(take.entries.at(*kept))) {
+            const VideoSpan& place = *take.entries.at(*kept).video;
+            chapters.append({place.start, place.end, take.sections.at(section).title});
+            continue;
+        }
+        const auto last = std::find_if(take.entries.crbegin(), take.entries.crend(), [&](const TakeEntry& e) {
+            return e.section == section && inVideo(e);
+        });
         if (last == take.entries.crend())
             continue;
         chapters.append({last->video->start, last->video->end, take.sections.at(section).title});
@@ -122,6 +128,21 @@ QList<Chapter> fromRecording(const Recording& recording) {
     return chapters;
 }
 
+QList<qint64> listedLengths(const QList<Chapter>& chapters) {
+    QList<qint64> lengths;
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        const qint64 start = i == 0 ? 0 : wholeSeconds(chapters.at(i).start);
+        const qint64 end = i + 1 < chapters.size() ? wholeSeconds(chapters.at(i + 1).start)
+                                                   : wholeSeconds(chapters.at(i).end);
+        lengths.append(std::max<qint64>(end - start, 0));
+    }
+    return lengths;
+}
+
+QList<qint64> entrySeconds(const Take& take) {
+    return listedLengths(fromTake(take));
+}
+
 QString youtube(const QList<Chapter>& chapters) {
     QString text;
     for (qsizetype i = 0; i < chapters.size(); ++i)
@@ -134,20 +155,17 @@ QStringList youtubeWarnings(const QList<Chapter>& chapters) {
     if (chapters.size() < youtubeMinimumChapters)
         warnings.append(
             QCoreApplication::translate(
-                "Chapters", "YouTube shows chapters only when there are at least %1; these are %2.")
+                "Chapters", "YouTube shows chapters only when there are at least %1; this list has %2.")
                 .arg(youtubeMinimumChapters)
                 .arg(chapters.size()));
     QStringList shortOnes;
-    for (qsizetype i = 0; i < chapters.size(); ++i) {
-        // The site reads whole seconds, so the lengths are measured between the listed times.
-        const qint64 start = i == 0 ? 0 : wholeSeconds(chapters.at(i).start);
-        const qint64 end = i + 1 < chapters.size() ? wholeSeconds(chapters.at(i + 1).start)
-                                                   : wholeSeconds(chapters.at(i).end);
-        if (end - start < youtubeMinimumSeconds)
+    // The site reads whole seconds, so the lengths are measured between the listed times.
+    const QList<qint64> lengths = listedLengths(chapters);
+    for (qsizetype i = 0; i < chapters.size(); ++i)
+        if (lengths.at(i) < youtubeMinimumSeconds)
             shortOnes.append(QCoreApplication::translate("Chapters", "“%1” (%2 s)")
                                  .arg(oneLine(chapters.at(i).title))
-                                 .arg(end - start));
-    }
+                                 .arg(lengths.at(i)));
     // One sentence however many there are: a long script may have hundreds.
     constexpr qsizetype named = 3;
     if (shortOnes.size() > named)
@@ -192,6 +210,20 @@ QByteArray podcastJson(const QList<Chapter>& chapters) {
         list.append(QJsonObject{{u"startTime"_s, double(milliseconds(chapter.start)) / 1000},
                                 {u"title"_s, chapter.title}});
     return QJsonDocument(QJsonObject{{u"version"_s, u"1.2.0"_s}, {u"chapters"_s, list}}).toJson();
+}
+
+QByteArray encode(Format format, const QList<Chapter>& chapters, const QString& title) {
+    switch (format) {
+    case Format::YouTube:
+        return youtube(chapters).toUtf8();
+    case Format::WebVtt:
+        return webVtt(chapters).toUtf8();
+    case Format::FfMetadata:
+        return ffmetadata(chapters, title).toUtf8();
+    case Format::PodcastJson:
+        return podcastJson(chapters);
+    }
+    return {};
 }
 
 Result<void> save(const QString& path, const QByteArray& bytes) {

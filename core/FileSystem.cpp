@@ -203,15 +203,16 @@ Result<void> replace(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
-                       const std::function<bool()>& stillWanted) {
-    const QString target = linkTarget(path);
-    QFile file;
-    if (auto created = createTemporary(file, target, path); !created)
-        return std::unexpected(created.error());
+namespace {
+
+// `bytes` in a new temporary file beside `target`, synced to the disk and closed; none remains on failure.
+Result<void> writeTemporary(QFile& file, const QString& target, const QString& shownPath,
+                            const QByteArray& bytes) {
+    if (auto created = createTemporary(file, target, shownPath); !created)
+        return created;
     const auto fail = [&](const QString& why) {
         file.remove();
-        return std::unexpected(fileError(cannotWrite, path, why));
+        return std::unexpected(fileError(cannotWrite, shownPath, why));
     };
     const qint64 written = file.write(bytes);
     if (written != bytes.size())
@@ -220,6 +221,34 @@ Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
     if (!syncFile(file))
         return fail(reason(std::error_code(errno, std::generic_category())));
     file.close();
+    return {};
+}
+
+// Gives the file at `from` the name `to` unless something has that name: false then, and `from` stays.
+Result<bool> claimName(const QString& from, const QString& to) {
+    QFile file(from);
+    // QFile::rename never replaces an existing file.
+    if (file.rename(to)) {
+        syncFolder(QFileInfo(to).absolutePath());
+        return true;
+    }
+    if (exists(to))
+        return false;
+    return std::unexpected(fileError(cannotWrite, to, file.errorString()));
+}
+
+} // namespace
+
+Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
+                       const std::function<bool()>& stillWanted) {
+    const QString target = linkTarget(path);
+    QFile file;
+    if (auto written = writeTemporary(file, target, path, bytes); !written)
+        return std::unexpected(written.error());
+    const auto fail = [&](const QString& why) {
+        file.remove();
+        return std::unexpected(fileError(cannotWrite, path, why));
+    };
     if (!stillWanted()) {
         file.remove();
         return false;
@@ -230,6 +259,33 @@ Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
         return fail(reason(code));
     syncFolder(QFileInfo(target).absolutePath());
     return true;
+}
+
+Result<bool> create(const QString& path, const QByteArray& bytes) {
+    if (exists(path))
+        return false;
+    QFile file;
+    if (auto written = writeTemporary(file, path, path, bytes); !written)
+        return std::unexpected(written.error());
+    auto claimed = claimName(file.fileName(), path);
+    if (!claimed || !*claimed)
+        file.remove();
+    return claimed;
+}
+
+QString temporaryBeside(const QString& path) {
+    return QFileInfo(path).absoluteDir().filePath(temporaryName());
+}
+
+Result<bool> settle(const QString& temporary, const QString& path) {
+    QFile file(temporary);
+    if (!file.open(QIODevice::ReadWrite))
+        return std::unexpected(fileError(cannotWrite, path, file.errorString()));
+    if (!syncFile(file))
+        return std::unexpected(
+            fileError(cannotWrite, path, reason(std::error_code(errno, std::generic_category()))));
+    file.close();
+    return claimName(temporary, path);
 }
 
 bool isTemporaryName(const QString& fileName) {

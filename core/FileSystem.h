@@ -47,6 +47,19 @@ Result<void> replace(const QString& path, const QByteArray& bytes);
 Result<bool> replaceIf(const QString& path, const QByteArray& bytes,
                        const std::function<bool()>& stillWanted);
 
+// Writes `bytes` as a new file at `path`, never replacing anything: they wait in a temporary file beside it,
+// as with replace(), that takes the name only while nothing has it. False, with nothing left behind, when
+// something already has the name.
+Result<bool> create(const QString& path, const QByteArray& bytes);
+
+// A free name for a temporary file beside `path`, as replace() names its own, for a file that another
+// program writes. Nothing is created.
+QString temporaryBeside(const QString& path);
+
+// Syncs the finished file at `temporary` to the disk and gives it the name `path`, never replacing
+// anything: false, with the temporary left as it is, when something already has that name.
+Result<bool> settle(const QString& temporary, const QString& path);
+
 // True for the names replace() gives its temporary files, and for no other name.
 bool isTemporaryName(const QString& fileName);
 

@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Less is the rounding of clock readings taken at the same moment, not a run of the section.
+constexpr double shortestAttempt = 0.001;
+
+} // namespace
+
+bool TakeEntry::isAttempt() const {
+    return playedSeconds() >= shortestAttempt;
+}
+
 double Take::pausedSeconds() const {
     double sum = 0;
     for (const TakeEntry& entry : entries)
@@ -24,19 +35,41 @@ qint64 Take::plannedSeconds() const {
 }
 
 double Take::playedSeconds(int section) const {
-    double sum = 0;
-    for (const TakeEntry& entry : entries)
-        if (entry.section == section)
-            sum += entry.playedSeconds();
-    return sum;
+    const std::optional<qsizetype> kept = keptAttempt(section);
+    return kept ? entries.at(*kept).playedSeconds() : 0;
+}
+
+QList<qsizetype> Take::attempts(int section) const {
+    QList<qsizetype> found;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries.at(i).section == section && entries.at(i).isAttempt())
+            found.append(i);
+    return found;
+}
+
+std::optional<qsizetype> Take::keptAttempt(int section) const {
+    const QList<qsizetype> all = attempts(section);
+    if (all.isEmpty())
+        return std::nullopt;
+    const auto chosen =
+        std::find_if(all.crbegin(), all.crend(), [this](qsizetype i) { return entries.at(i).kept; });
+    return chosen != all.crend() ? *chosen : all.last();
+}
+
+bool Take::keep(qsizetype entry) {
+    if (entry < 0 || entry >= entries.size() || !entries.at(entry).isAttempt())
+        return false;
+    for (TakeEntry& each : entries)
+        if (each.section == entries.at(entry).section)
+            each.kept = false;
+    entries[entry].kept = true;
+    return true;
 }
 
 Recording withTimingsOf(const Take& take, Recording script) {
     for (int i = 0; i < take.sections.size(); ++i) {
-        const bool entered =
-            std::ranges::any_of(take.entries, [i](const TakeEntry& e) { return e.section == i; });
         const auto cue = std::ranges::find(script.cues, take.sections.at(i).id, &Cue::id);
-        if (entered && cue != script.cues.end())
+        if (take.keptAttempt(i) && cue != script.cues.end())
             cue->seconds =
                 std::clamp<qint64>(std::llround(take.playedSeconds(i)), 1, ScriptLimits::maxSectionSeconds);
     }
@@ -54,7 +87,7 @@ bool operator==(const VideoSpan& a, const VideoSpan& b) {
 bool operator==(const TakeEntry& a, const TakeEntry& b) {
     return a.section == b.section && a.enteredAt == b.enteredAt && a.pausedSeconds == b.pausedSeconds &&
            a.waitingSeconds == b.waitingSeconds && a.leftAt == b.leftAt && a.exit == b.exit &&
-           a.video == b.video;
+           a.video == b.video && a.kept == b.kept;
 }
 
 bool operator==(const Take& a, const Take& b) {

@@ -8,8 +8,8 @@
 #include <QUuid>
 #include <optional>
 
-// How the time in one section came to an end.
-enum class TakeExit { AutoAdvance, Next, Jump, EndOfTake };
+// How the time in one section came to an end. Retake: the section started again from its full time.
+enum class TakeExit { AutoAdvance, Next, Jump, EndOfTake, Retake };
 
 // Why a take ended. Interrupted: the program died while it ran (closed at the next start), or the
 // recorder went away mid-recording.
@@ -32,7 +32,8 @@ struct VideoSpan {
     bool shows() const { return end > start; }
 };
 
-// One stay in a section. Times are seconds on the monotonic clock, counted from the take's start.
+// One stay in a section: an attempt at it when the section was played there. Times are seconds on the
+// monotonic clock, counted from the take's start.
 struct TakeEntry {
     int section = 0; // position in Take::sections
     double enteredAt = 0;
@@ -42,9 +43,13 @@ struct TakeEntry {
     TakeExit exit = TakeExit::EndOfTake;
     // The same stay on the video's timeline, when the take was linked to a recording.
     std::optional<VideoSpan> video = std::nullopt;
+    // The user chose to keep this attempt rather than the section's last.
+    bool kept = false;
 
     // The time the section was really played: its whole stay without the pauses.
     double playedSeconds() const { return leftAt - enteredAt - pausedSeconds; }
+    // A stay the section was played in; passing through on the way to another section is none.
+    bool isAttempt() const;
 };
 
 // One run of a script from a cued section until it completes or is interrupted.
@@ -63,12 +68,18 @@ struct Take {
     bool onVideo() const;
     double pausedSeconds() const;
     qint64 plannedSeconds() const;
-    // The played time of section `section`, over all its stays.
+    // The played time of section `section`: that of its kept attempt, 0 without one.
     double playedSeconds(int section) const;
+    // The entries that are attempts at `section`, as positions in `entries`, in the order they happened.
+    QList<qsizetype> attempts(int section) const;
+    // The attempt of `section` that counts: the one the user chose to keep, else the last.
+    std::optional<qsizetype> keptAttempt(int section) const;
+    // Makes the attempt at `entries[entry]` the kept one of its section; false when it is no attempt.
+    bool keep(qsizetype entry);
 };
 
-// `script` with each section the take played lasting as long as it really did, in whole seconds within a
-// section's limits (1 to 3,600); sections the take never entered keep their planned length.
+// `script` with each section the take played lasting as long as its kept attempt did, in whole seconds
+// within a section's limits (1 to 3,600); sections the take never played keep their planned length.
 Recording withTimingsOf(const Take& take, Recording script);
 
 bool operator==(const TakeSection& a, const TakeSection& b);

@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array exitNames{u"autoAdvance", u"next", u"jump", u"endOfTake"};
+constexpr std::array exitNames{u"autoAdvance", u"next", u"jump", u"endOfTake", u"retake"};
 constexpr std::array endNames{u"completed", u"restarted", u"otherScript", u"edited",
                               u"deleted",   u"quit",      u"interrupted"};
 
@@ -63,6 +63,9 @@ QJsonObject entryObject(const TakeEntry& entry) {
         object.insert(u"videoEnteredAt"_s, entry.video->start);
         object.insert(u"videoLeftAt"_s, entry.video->end);
     }
+    // Only a choice is written: without one, the section's last attempt is kept, as in earlier files.
+    if (entry.kept)
+        object.insert(u"kept"_s, true);
     return object;
 }
 
@@ -100,7 +103,9 @@ std::optional<TakeEntry> entryOf(const QJsonValue& value, qsizetype sections) {
     if (section < 0 || section >= sections || !enteredAt || !paused || !waiting || !leftAt || !exit ||
         *leftAt < *enteredAt || !video)
         return std::nullopt;
-    return TakeEntry{int(section), *enteredAt, *paused, *waiting, *leftAt, *exit, *video};
+    // Anything but true is no choice, so that a reader never turns a file away over it.
+    const bool kept = object.value(u"kept").toBool(false);
+    return TakeEntry{int(section), *enteredAt, *paused, *waiting, *leftAt, *exit, *video, kept};
 }
 
 const Error& invalidTake() {

@@ -20,8 +20,9 @@ struct TakeLine {
 
 // A take as one line of compact JSON: "id", "startedAt" (ISO 8601, UTC), "scriptId", "scriptTitle",
 // "end", "sections" ({"id", "title", "seconds"}), "entries" ({"section", "enteredAt", "paused",
-// "waiting", "leftAt", "exit", and with a video "videoEnteredAt", "videoLeftAt"}) and, with a video,
-// "recordingPath". A take in progress is written step by step as {"runningTake": <the take without
+// "waiting", "leftAt", "exit", with a video "videoEnteredAt", "videoLeftAt", and "kept": true on an attempt
+// the user kept in place of its section's last) and, with a video, "recordingPath". Keys it does not know
+// are ignored. A take in progress is written step by step as {"runningTake": <the take without
 // "end" and "entries">} and {"runningEntry": <an entry with "take" (its id) and "index">} lines.
 namespace TakeJson {
 

@@ -70,4 +70,8 @@ QString onOneLine(QStringView text) {
     return line;
 }
 
+QString printableLine(QStringView text) {
+    return withoutControls(onOneLine(text)).trimmed();
+}
+
 } // namespace TextRules

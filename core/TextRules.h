@@ -28,4 +28,8 @@ QString withoutControls(QStringView text);
 // The text on one line: each run of line breaks becomes one space.
 QString onOneLine(QStringView text);
 
+// A title for a file format that has no place for line breaks or control characters: on one line, each
+// other control character replaced by U+FFFD, without spaces at either end.
+QString printableLine(QStringView text);
+
 } // namespace TextRules

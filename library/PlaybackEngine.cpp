@@ -152,6 +152,19 @@ void PlaybackEngine::jump(const Recording* recording, int i) {
     change([&] { rewind(recording, i); });
 }
 
+void PlaybackEngine::retake(const Recording* recording) {
+    const Cue* current = cue(recording);
+    if (!current || !m_state.started || m_state.finished)
+        return;
+    const State before = m_state;
+    m_state.waiting = false;
+    m_state.remaining = double(current->seconds);
+    start();
+    // Nothing else tells a retake of a running section from its countdown going on.
+    Q_EMIT m_store.retaken();
+    publish(before);
+}
+
 void PlaybackEngine::reset(const Recording* recording) {
     change([&] { rewind(recording, 0); });
 }

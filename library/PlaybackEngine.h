@@ -52,6 +52,9 @@ public:
     void toggle(const Recording* recording);
     void pause(const Recording* recording);
     void jump(const Recording* recording, int i);
+    // Starts the current section of a started script again from its full time, running; the Store's
+    // retaken() comes before the signals of what changed.
+    void retake(const Recording* recording);
     void reset(const Recording* recording);
 
 private:

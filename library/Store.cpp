@@ -179,6 +179,14 @@ void Store::jump(int i) {
     m_playback->jump(recording(), i);
 }
 
+void Store::retake() {
+    if (!canEdit())
+        return;
+    m_playback->retake(recording());
+    // The countdown's phase moved with it, even when it was running before.
+    followPlayback();
+}
+
 void Store::reset() {
     m_playback->reset(recording());
 }

@@ -112,6 +112,9 @@ public:
     void pause();
     // Goes to section `i`, stopped, at its full length.
     void jump(int i);
+    // While a section of a started script is current (running, paused or waiting), starts it again from
+    // its full length and runs.
+    void retake();
     // Goes to the first section, stopped, at its full length.
     void reset();
 
@@ -130,6 +133,8 @@ Q_SIGNALS:
     void startedChanged();
     void waitingChanged();
     void autoAdvanceChanged();
+    // The current section started again (retake()); sent before the change signals of the same step.
+    void retaken();
 
 private:
     // Keeps the ticker aimed at the running section's end, and idle otherwise.

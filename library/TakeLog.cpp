@@ -285,6 +285,26 @@ Result<void> appendFile(const QString& path, const Take& take) {
     return FileSystem::append(path, line);
 }
 
+Result<void> updateFile(const QString& path, const Take& take) {
+    if (!FileSystem::exists(path))
+        return {};
+    const auto bytes = readFile(path);
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    QList<QByteArray> lines = bytes->first(completeLength(*bytes)).split('\n');
+    lines.removeLast(); // after the last line break
+    for (QByteArray& line : lines) {
+        if (TakeJson::isRunningLine(line))
+            continue;
+        const auto read = TakeJson::decodeLine(line);
+        if (read && read->kind == TakeLine::Kind::Take && read->take.id == take.id) {
+            line = TakeJson::encode(take);
+            return FileSystem::replace(path, joined(lines));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TakeLog::TakeLog(QString path) : m_path(std::move(path)), m_worker(u"TakeLog"_s) {}
@@ -307,6 +327,11 @@ QFuture<Result<void>> TakeLog::appendRunning(const QUuid& take, QByteArray lines
         state->running = take;
         return appendSteps(path, lines);
     });
+}
+
+QFuture<Result<void>> TakeLog::update(Take take) {
+    return m_worker.submit<Result<void>>(
+        [path = m_path, take = std::move(take)] { return updateFile(path, take); });
 }
 
 QFuture<Result<void>> TakeLog::append(Take take) {

@@ -44,6 +44,9 @@ public:
     // Adds the take as the newest line, in place of its steps; past `capacity` takes the file is rewritten
     // without the oldest.
     QFuture<Result<void>> append(Take take);
+    // Writes `take`, a take that ended, in place of its line, in one atomic rewrite; every other line stays
+    // as it is, the steps of a take in progress among them. Nothing when the file no longer holds it.
+    QFuture<Result<void>> update(Take take);
 
 private:
     // Touched only by the jobs on the worker.

@@ -15,6 +15,7 @@ TakeRecorder::TakeRecorder(Store& store, std::function<double()> now, std::funct
          {&Store::indexChanged, &Store::runningChanged, &Store::waitingChanged, &Store::finishedChanged,
           &Store::startedChanged, &Store::selectedChanged, &Store::recordingsChanged})
         connect(&m_store, signal, this, &TakeRecorder::observe);
+    connect(&m_store, &Store::retaken, this, &TakeRecorder::retaken);
 }
 
 void TakeRecorder::endTake(TakeEnd why) {
@@ -59,6 +60,18 @@ void TakeRecorder::observe() {
         begin(m_seen, now);
     if (m_take && m_seen != was)
         Q_EMIT takeChanged(asItWouldEnd(now));
+}
+
+// The section's attempt ends and the next begins now, whatever it was doing: running, paused or held.
+void TakeRecorder::retaken() {
+    const double now = m_now();
+    m_seen = current();
+    if (!m_take)
+        return;
+    leave(now, TakeExit::Retake);
+    enter(m_seen.index, now);
+    m_deadline = now + m_store.remaining();
+    Q_EMIT takeChanged(asItWouldEnd(now));
 }
 
 std::optional<TakeEnd> TakeRecorder::libraryEnd() const {

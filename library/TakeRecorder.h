@@ -12,7 +12,8 @@
 class Store;
 class VideoTimeline;
 
-// Watches a Store's playback and writes down what really happened as takes. A take begins when playback
+// Watches a Store's playback and writes down what really happened as takes: each stay in a section, and
+// each retake as the end of one attempt and the start of the next. A take begins when playback
 // starts from a stopped, cued section (or replays a finished script) and ends when the script completes,
 // is rewound to its first section, another script is chosen, the script is edited or deleted, or
 // endTake() is called (the program quits, the recorder went away). Times come from `now`, the clock the
@@ -56,6 +57,7 @@ private:
 
     Seen current() const;
     void observe();
+    void retaken();
     std::optional<TakeEnd> libraryEnd() const;
     void follow(const Seen& was, const Seen& is, double now);
     void begin(const Seen& is, double now);

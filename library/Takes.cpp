@@ -50,6 +50,15 @@ std::optional<Take> Takes::lastOf(const QUuid& scriptId) const {
     return *last;
 }
 
+std::optional<Take> Takes::keep(const QUuid& take, qsizetype entry) {
+    const auto found = std::ranges::find(m_history, take, &Take::id);
+    if (found == m_history.end() || !found->keep(entry))
+        return std::nullopt;
+    resumeOn(this, m_log.update(*found), [this](const Result<void>& result) { written(result); });
+    Q_EMIT historyChanged();
+    return *found;
+}
+
 void Takes::add(const Take& take) {
     m_noted.reset();
     m_history.append(take);

@@ -34,6 +34,9 @@ public:
     const std::function<double()>& clock() const { return m_now; }
     // The recorder of the take in progress, for whoever knows more about it (a recorder's file path).
     TakeRecorder& recorder() { return m_recorder; }
+    // Makes the attempt at entry `entry` of the take `take` the kept one of its section, in the history and
+    // in the take file; the take as it is now, or nothing when no such attempt is in the history.
+    std::optional<Take> keep(const QUuid& take, qsizetype entry);
 
 Q_SIGNALS:
     // A take ended and joined the history.

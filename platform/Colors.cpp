@@ -17,6 +17,9 @@ double luminance(const QColor& colour) {
 constexpr double overtimeContrast = 5.0;
 constexpr int overtimeHue = 16;
 constexpr int overtimeSaturation = 230;
+constexpr double edgeStandard = 3.0;
+constexpr double edgeIncreased = 4.5;
+constexpr int edgeSteps = 100;
 
 } // namespace
 
@@ -32,6 +35,12 @@ QColor secondary(const QPalette& palette, bool increasedContrast) {
 
 QColor accent(const QPalette& palette) {
     return palette.color(QPalette::Highlight);
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
 QColor withOpacity(QColor colour, double opacity) {
@@ -51,6 +60,23 @@ double contrast(const QColor& a, const QColor& b) {
     const double first = luminance(a);
     const double second = luminance(b);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+double edgeContrast(bool increasedContrast) {
+    return increasedContrast ? edgeIncreased : edgeStandard;
+}
+
+QColor edge(const QPalette& palette, double ratio) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor inside = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::WindowText);
+    // The faintest mix that reads: an edge heavier than needed crowds the text it frames.
+    for (int step = 1; step < edgeSteps; ++step) {
+        const QColor colour = mixed(window, text, double(step) / edgeSteps);
+        if (contrast(colour, window) >= ratio && contrast(colour, inside) >= ratio)
+            return colour;
+    }
+    return text;
 }
 
 QColor overtime(const QColor& background) {

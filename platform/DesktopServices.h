@@ -12,7 +12,8 @@ namespace DesktopServices {
 Result<void> openFolder(const QString& folder);
 // The address behind "Contact support…", set when the program is built.
 QString supportAddress();
-// Opens a new message to the support address in the user's mail program.
+// Opens a new message to the support address in the user's mail program; fails, naming the address,
+// when there is none to open it.
 Result<void> mailSupport();
 
 } // namespace DesktopServices

@@ -18,6 +18,15 @@ void FileDialogs::openMarkdown(QWidget* parent, Done done) {
     run(dialog, std::move(done));
 }
 
+void FileDialogs::openVideo(QWidget* parent, Done done) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters({tr("Videos (*.mkv *.mp4 *.mov *.webm *.flv *.ts *.m4v)"), tr("All files (*)")});
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    run(dialog, std::move(done));
+}
+
 void FileDialogs::saveMarkdown(QWidget* parent, const QString& proposedName, Done done) {
     saveFile(parent, proposedName, tr("Markdown (*.md)"), u"md"_s, std::move(done));
 }

@@ -9,9 +9,9 @@
 
 class QWidget;
 
-// The file-open and save panels for Markdown and other text files. Both open without blocking and report
-// once, on the UI thread: the chosen path, or nothing when the user cancels. Seam: setNextFileName() answers
-// the next panel without showing one (nothing in it means "cancel").
+// The file-open and save panels for Markdown, other text files and videos. Both open without blocking and
+// report once, on the UI thread: the chosen path, or nothing when the user cancels. Seam: setNextFileName()
+// answers the next panel without showing one (nothing in it means "cancel").
 class FileDialogs : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +21,8 @@ public:
 
     // One existing .md or .markdown file.
     void openMarkdown(QWidget* parent, Done done);
+    // One existing video file, starting in the user's videos folder.
+    void openVideo(QWidget* parent, Done done);
     // A place to save a .md file, starting from `proposedName`; the suffix is added when left out.
     void saveMarkdown(QWidget* parent, const QString& proposedName, Done done);
     // A place to save a file of the type `filter` names ("WebVTT (*.vtt)"), starting from `proposedName`;

@@ -1,5 +1,6 @@
 #include "platform/Icons.h"
 
+#include "platform/Colors.h"
 #include "platform/TintedIconEngine.h"
 
 #include <QHash>
@@ -59,13 +60,14 @@ QString themeName(const QString& symbol) {
     return themeNames().value(symbol);
 }
 
-QIcon icon(const QString& symbol, const QColor& tint) {
+QIcon icon(const QString& symbol, const QColor& tint, std::optional<QColor> disabledTint) {
     const QString name = themeName(symbol);
     if (name.isEmpty())
         return {};
     if (desktopHas(name))
         return QIcon::fromTheme(name);
-    return QIcon(new TintedIconEngine(bundledPath(symbol), tint));
+    return QIcon(new TintedIconEngine(bundledPath(symbol), tint,
+                                      disabledTint.value_or(Colors::withOpacity(tint, 0.4))));
 }
 
 QString bundledPath(const QString& symbol) {

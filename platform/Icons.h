@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Icons for the symbol names the windows use ("play.fill", "trash", …): the desktop theme's icon of the
 // matching freedesktop name where the theme has one, otherwise the bundled drawing in a given colour.
@@ -15,8 +16,9 @@ void install();
 QStringList symbols();
 // The freedesktop icon name standing for `symbol`; empty for an unknown symbol.
 QString themeName(const QString& symbol);
-// The icon for `symbol`, drawn in `tint` when it is a bundled one; a null icon for an unknown symbol.
-QIcon icon(const QString& symbol, const QColor& tint);
+// The icon for `symbol`, drawn in `tint` when it is a bundled one, and when disabled in `disabledTint`
+// (`tint` at 40 % unless given); a null icon for an unknown symbol.
+QIcon icon(const QString& symbol, const QColor& tint, std::optional<QColor> disabledTint = std::nullopt);
 // The path of the bundled drawing for `symbol`.
 QString bundledPath(const QString& symbol);
 

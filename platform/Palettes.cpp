@@ -1,5 +1,9 @@
 #include "platform/Palettes.h"
 
+#include "platform/Colors.h"
+
+using Colors::mixed;
+
 namespace {
 
 struct Colours {
@@ -14,12 +18,6 @@ const Colours& coloursOf(ColorScheme scheme) {
                               QColor(0xf2, 0xf2, 0xf2), QColor(0x3a, 0x3a, 0x3a), QColor(0x5a, 0x5a, 0x5a),
                               QColor(0x0a, 0x0a, 0x0a), QColor(0x78, 0xae, 0xed), QColor(0x3a, 0x3a, 0x3a)};
     return scheme == ColorScheme::Dark ? dark : light;
-}
-
-QColor mixed(const QColor& a, const QColor& b, double share) {
-    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
-                            float(a.greenF() * (1 - share) + b.greenF() * share),
-                            float(a.blueF() * (1 - share) + b.blueF() * share));
 }
 
 void setGroup(QPalette& palette, QPalette::ColorGroup group, const Colours& c, const QColor& accent,
@@ -60,6 +58,12 @@ QPalette forScheme(ColorScheme scheme, const QColor& accent) {
     // Styles that etch disabled text draw it again in Light; on the window colour the etching disappears.
     palette.setColor(QPalette::Disabled, QPalette::Light, colours.window);
     return palette;
+}
+
+ColorScheme schemeOf(const QPalette& palette) {
+    return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness()
+               ? ColorScheme::Dark
+               : ColorScheme::Light;
 }
 
 } // namespace Palettes

@@ -11,5 +11,7 @@ namespace Palettes {
 
 // The palette of `scheme`, keeping `accent` (the desktop's highlight) as its highlight colour.
 QPalette forScheme(ColorScheme scheme, const QColor& accent);
+// The scheme `palette` is in: dark when its text is lighter than its window.
+ColorScheme schemeOf(const QPalette& palette);
 
 } // namespace Palettes

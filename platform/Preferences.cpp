@@ -53,6 +53,7 @@ const QList<Preferences::Definition>& Preferences::definitions() {
         {Key::ViewerEnabled, u"viewer/enabled"_s, QMetaType::Bool, QVariant(false)},
         {Key::ViewerControl, u"viewer/control"_s, QMetaType::Bool, QVariant(false)},
         {Key::ViewerPort, u"viewer/port"_s, QMetaType::Int, QVariant(8757)},
+        {Key::RoughCutHandle, u"roughCut/handle"_s, QMetaType::Double, QVariant(0.3)},
         {Key::StageScreen, u"stage/screen"_s, QMetaType::QString, QVariant(QString())},
         {Key::StageTextSize, u"stage/textSize"_s, QMetaType::Double, QVariant(44.0)},
         {Key::StageMirror, u"stage/mirror"_s, QMetaType::Bool, QVariant(false)},
@@ -135,7 +136,7 @@ bool Preferences::isStored(Key key) const {
 }
 
 double Preferences::scriptTextSize() const {
-    return value(Key::ScriptTextSize).toDouble();
+    return std::clamp(value(Key::ScriptTextSize).toDouble(), smallestScriptTextSize, largestScriptTextSize);
 }
 
 void Preferences::setScriptTextSize(double points) {
@@ -198,6 +199,10 @@ int Preferences::viewerPort() const {
     return value(Key::ViewerPort).toInt();
 }
 
+double Preferences::roughCutHandle() const {
+    return value(Key::RoughCutHandle).toDouble();
+}
+
 QString Preferences::stageScreen() const {
     return value(Key::StageScreen).toString();
 }
@@ -248,6 +253,7 @@ void Preferences::announce(Key key) {
     case Key::ViewerEnabled:
     case Key::ViewerControl:
     case Key::ViewerPort:
+    case Key::RoughCutHandle:
     case Key::StageScreen:
     case Key::StageTextSize:
     case Key::StageMirror:

@@ -10,9 +10,10 @@
 class QSettings;
 class QTemporaryDir;
 
-// The user's stored choices (reading, playback, overtime and the OBS link), over one INI file. Reading never
-// writes: a key that has never been changed reads as its default and stays absent from the file. Every change
-// is announced on the UI thread before the setter returns, so every view sees it before its next redraw.
+// The user's stored choices (reading, playback, overtime, the OBS link and the rough cut), over one INI file.
+// Reading never writes: a key that has never been changed reads as its default and stays absent from the
+// file. Every change is announced on the UI thread before the setter returns, so every view sees it before
+// its next redraw.
 class Preferences : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
         ViewerEnabled,
         ViewerControl,
         ViewerPort,
+        RoughCutHandle,
         StageScreen,
         StageTextSize,
         StageMirror,
@@ -65,7 +67,10 @@ public:
     void setValue(Key key, const QVariant& value);
     bool isStored(Key key) const;
 
-    // Points; not clamped: out-of-range values written elsewhere are drawn as they are.
+    // Points, from smallestScriptTextSize to largestScriptTextSize: a size stored outside (by hand, or by
+    // another version) reads as the nearest end, so that every view shows and draws the same size.
+    static constexpr double smallestScriptTextSize = 18;
+    static constexpr double largestScriptTextSize = 40;
     double scriptTextSize() const;
     void setScriptTextSize(double points);
     bool autoAdvance() const;
@@ -87,6 +92,8 @@ public:
     bool viewerEnabled() const;
     bool viewerControl() const;
     int viewerPort() const;
+    // Seconds of video kept before and after each cut of a rough cut.
+    double roughCutHandle() const;
     // The stage view: the name of its screen (empty: another than the main window's), its text size in
     // points, mirrored for teleprompter glass, the reading guide and its height in percent of the text's
     // area, from its top.

@@ -53,8 +53,10 @@ bool SymbolIcon::eventFilter(QObject* watched, QEvent* event) {
 
 void SymbolIcon::retint() {
     if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
-        button->setIcon(
-            Icons::icon(m_symbol, button->palette().color(QPalette::Active, QPalette::ButtonText)));
+        // Disabled, as light as the disabled text beside it.
+        const QPalette& palette = button->palette();
+        button->setIcon(Icons::icon(m_symbol, palette.color(QPalette::Active, QPalette::ButtonText),
+                                    palette.color(QPalette::Disabled, QPalette::ButtonText)));
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(m_widget)) {

@@ -8,8 +8,9 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
-// Shows a symbol's icon on a button or label and redraws it in the widget's text colour whenever its
-// palette changes (a colour-scheme switch). Applying again to the same widget changes the symbol.
+// Shows a symbol's icon on a button or label and redraws it in the widget's text colour, or its disabled
+// text colour, whenever its palette changes (a colour-scheme switch). Applying again to the same widget
+// changes the symbol.
 class SymbolIcon : public QObject {
     Q_OBJECT
 public:

@@ -7,8 +7,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TintedIconEngine::TintedIconEngine(QString svgPath, QColor tint)
-    : m_svgPath(std::move(svgPath)), m_tint(std::move(tint)) {}
+TintedIconEngine::TintedIconEngine(QString svgPath, QColor tint, QColor disabledTint)
+    : m_svgPath(std::move(svgPath)), m_tint(std::move(tint)), m_disabledTint(std::move(disabledTint)) {}
 
 void TintedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) {
     const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -28,7 +28,7 @@ QPixmap TintedIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIco
 }
 
 QIconEngine* TintedIconEngine::clone() const {
-    return new TintedIconEngine(m_svgPath, m_tint);
+    return new TintedIconEngine(m_svgPath, m_tint, m_disabledTint);
 }
 
 QString TintedIconEngine::key() const {
@@ -44,9 +44,6 @@ QImage TintedIconEngine::render(const QSize& pixels, QIcon::Mode mode) const {
     QSvgRenderer(m_svgPath).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     // Keep the drawing's shape and coverage, take the colour from the tint.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    QColor colour = m_tint;
-    if (mode == QIcon::Disabled)
-        colour.setAlphaF(colour.alphaF() * 0.4f);
-    painter.fillRect(image.rect(), colour);
+    painter.fillRect(image.rect(), mode == QIcon::Disabled ? m_disabledTint : m_tint);
     return image;
 }

@@ -4,11 +4,11 @@
 #include <QIconEngine>
 #include <QString>
 
-// Draws a monochrome SVG in one colour at any size, dimmed when disabled, so that the bundled icons read
-// on light and dark palettes alike.
+// Draws a monochrome SVG in one colour at any size, in another when disabled, so that the bundled icons
+// read on light and dark palettes alike.
 class TintedIconEngine : public QIconEngine {
 public:
-    TintedIconEngine(QString svgPath, QColor tint);
+    TintedIconEngine(QString svgPath, QColor tint, QColor disabledTint);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -21,4 +21,5 @@ private:
 
     QString m_svgPath;
     QColor m_tint;
+    QColor m_disabledTint;
 };

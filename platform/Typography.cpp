@@ -59,9 +59,11 @@ void keepStyle(QWidget* widget, TextStyle style, std::optional<QFont::Weight> we
     new StyleKeeper(widget, style, weight);
 }
 
-// Rounded faces that desktops ship, most common first.
+// Rounded faces with a light weight, Debian's packages first (fonts-quicksand, which the package depends
+// on, names its light weight as a family of its own; fonts-comfortaa), then others desktops ship.
 const QStringList& roundedFamilies() {
-    static const QStringList families{u"Nunito"_s, u"Varela Round"_s, u"M PLUS Rounded 1c"_s};
+    static const QStringList families{u"Quicksand Light"_s, u"Quicksand"_s,    u"Comfortaa"_s,
+                                      u"Nunito"_s,          u"Varela Round"_s, u"M PLUS Rounded 1c"_s};
     return families;
 }
 

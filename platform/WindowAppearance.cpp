@@ -28,11 +28,13 @@ void WindowAppearance::propagateTo(QWidget* childWindow) {
 
 void WindowAppearance::apply() {
     const std::optional<ColorScheme> current = scheme();
-    // An empty palette hands the window back to the application's, which is the platform's.
-    m_window->setPalette(
-        current ? Palettes::forScheme(*current, QApplication::palette().color(QPalette::Highlight))
-                : QPalette());
+    const QPalette& platform = QApplication::palette();
+    // An empty palette hands the window back to the application's, which is the platform's: also when the
+    // platform's already is in the scheme asked for, so that choosing it looks like the rest of the desktop.
+    const bool own = current && Palettes::schemeOf(platform) != *current;
+    m_window->setPalette(own ? Palettes::forScheme(*current, platform.color(QPalette::Highlight))
+                             : QPalette());
     // Tooltips are not children of any window and take one palette for the whole program; every window
     // follows the same preference, so the last one applied speaks for all.
-    QToolTip::setPalette(current ? m_window->palette() : QApplication::palette());
+    QToolTip::setPalette(own ? m_window->palette() : platform);
 }

@@ -12,6 +12,7 @@ class SystemColorScheme;
 
 // Keeps one window in the colour scheme its "appearance" asks for: "light" and "dark" force their
 // palette, anything else follows the desktop's preference, or the platform's palette when it has none.
+// A scheme the platform's palette is in already is shown in that palette.
 // Owned by the window it styles.
 class WindowAppearance : public QObject {
     Q_OBJECT

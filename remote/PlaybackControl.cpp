@@ -39,6 +39,10 @@ PlaybackControl::Outcome PlaybackControl::restart() {
     return m_commands.run(Command::RestartScript);
 }
 
+PlaybackControl::Outcome PlaybackControl::retake() {
+    return m_commands.run(Command::RetakeSection);
+}
+
 PlaybackControl::Outcome PlaybackControl::next() {
     return m_commands.run(Command::NextSection);
 }

@@ -30,6 +30,8 @@ public:
     // Pauses; nothing to do while not counting.
     Outcome pause();
     Outcome restart();
+    // Starts the current section again from its full time.
+    Outcome retake();
     Outcome next();
     Outcome previous();
     // What the clock shows, brought up to date with the clock first.

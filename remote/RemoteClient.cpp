@@ -35,15 +35,10 @@ RemoteClient::Outcome RemoteClient::send(const SingleInstance& channel, RemoteCo
     return {0, TextRules::withoutControls(answer->status), {}};
 }
 
-std::optional<int> RemoteClient::runFromArguments(int& argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+std::optional<int> RemoteClient::runFromArguments(const QStringList& arguments) {
     const Result<std::optional<RemoteCommand>> command = RemoteCommand::fromArguments(arguments);
     if (command && !command->has_value())
         return std::nullopt;
-    // Sockets need an application object, but no window.
-    QCoreApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
     if (!command) {
         err << command.error().message << Qt::endl;

@@ -3,6 +3,7 @@
 #include "remote/RemoteCommand.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class SingleInstance;
@@ -17,7 +18,7 @@ public:
     };
 
     static Outcome send(const SingleInstance& channel, RemoteCommand command);
-    // For main(): when the arguments hold a remote command, carries it out without starting a window and
-    // gives the exit status; none when there is no such command.
-    static std::optional<int> runFromArguments(int& argc, char** argv);
+    // For main(), with an application object but no window: when `arguments` hold a remote command,
+    // carries it out and gives the exit status; none when there is no such command.
+    static std::optional<int> runFromArguments(const QStringList& arguments);
 };

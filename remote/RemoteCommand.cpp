@@ -31,8 +31,8 @@ std::optional<RemoteCommand::Answer> RemoteCommand::Answer::fromJson(const QJson
 }
 
 QList<RemoteCommand> RemoteCommand::all() {
-    return {{Kind::Toggle},  {Kind::Pause},  {Kind::Next}, {Kind::Previous},
-            {Kind::Restart}, {Kind::Status}, {Kind::Stage}};
+    return {{Kind::Toggle}, {Kind::Pause},   {Kind::Next},   {Kind::Previous},
+            {Kind::Retake}, {Kind::Restart}, {Kind::Status}, {Kind::Stage}};
 }
 
 QString RemoteCommand::name() const {
@@ -45,6 +45,8 @@ QString RemoteCommand::name() const {
         return u"next"_s;
     case Kind::Previous:
         return u"previous"_s;
+    case Kind::Retake:
+        return u"retake"_s;
     case Kind::Restart:
         return u"restart"_s;
     case Kind::Status:
@@ -68,6 +70,9 @@ QString RemoteCommand::description() const {
     case Kind::Previous:
         return QCoreApplication::translate("RemoteCommand",
                                            "Go to the previous section in the running window.");
+    case Kind::Retake:
+        return QCoreApplication::translate(
+            "RemoteCommand", "Start the current section again from its full time in the running window.");
     case Kind::Restart:
         return QCoreApplication::translate("RemoteCommand",
                                            "Go back to the first section in the running window.");

@@ -39,6 +39,8 @@ PlaybackControl::Outcome RemoteControl::carryOut(RemoteCommand::Kind kind) {
         return m_control.next();
     case RemoteCommand::Kind::Previous:
         return m_control.previous();
+    case RemoteCommand::Kind::Retake:
+        return m_control.retake();
     case RemoteCommand::Kind::Restart:
         return m_control.restart();
     case RemoteCommand::Kind::Stage:

@@ -19,9 +19,8 @@ class RemoteControl : public QObject {
 public:
     // The media player goes on `bus` once the event loop runs, so that the first frame never waits for the
     // bus. Without a bus, or with the player's name taken, the remote works without the media player.
-    RemoteControl(Store& store, WindowCommands& commands, SingleInstance& channel,
-                  MediaPlayer::Window hooks, QDBusConnection bus = DesktopPortal::sessionBusIfAny(),
-                  QObject* parent = nullptr);
+    RemoteControl(Store& store, WindowCommands& commands, SingleInstance& channel, MediaPlayer::Window hooks,
+                  QDBusConnection bus = DesktopPortal::sessionBusIfAny(), QObject* parent = nullptr);
 
     MediaPlayer& player() const { return *m_player; }
     // Carries out `command`; the answer comes once the outcome is known.

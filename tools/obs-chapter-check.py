@@ -188,7 +188,8 @@ class Obs:
             await asyncio.sleep(0.02)
 
 
-async def record(session, obs_port, pacewell_display):
+async def capturing(obs_port, pacewell_display):
+    """A client of OBS whose scene shows Pacewell's screen, once Pacewell's link to OBS is up."""
     obs = Obs(obs_port)
     await obs.connect()
     scene = (await obs.request("GetCurrentProgramScene"))["responseData"]["currentProgramSceneName"]
@@ -196,6 +197,11 @@ async def record(session, obs_port, pacewell_display):
                                       "inputSettings": {"advanced": True, "server": pacewell_display,
                                                         "screen": 0}})
     await asyncio.sleep(3)  # the link from Pacewell to OBS comes up meanwhile
+    return obs
+
+
+async def record(session, obs_port, pacewell_display):
+    obs = await capturing(obs_port, pacewell_display)
 
     async def at(seconds, start):
         await asyncio.sleep(max(0, start + seconds - time.monotonic()))

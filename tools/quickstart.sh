@@ -26,6 +26,8 @@ packages=(
     libqrencode-dev                       # the QR code of the viewer page's address
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin # draws the sizes of the application icon
+    fonts-quicksand # the clock's rounded light face, which the package depends on and the tests check
+    xdg-utils       # opens folders and mail links, and tells whether a mail program is set up
 )
 if [ "$mode" = run ]; then
     packages+=(qt6-wayland fonts-dejavu-core)
@@ -34,10 +36,12 @@ else
     packages+=(desktop-file-utils appstream lintian dpkg-dev)
     # A real media-player client and a private message bus for the remote's tests.
     packages+=(playerctl dbus-daemon)
-    packages+=(ffmpeg) # the chapter tests read the files with it
+    packages+=(stress-ng) # keeps every processor busy while the media player is driven
+    packages+=(ffmpeg melt) # the chapter and rough cut tests read, cut and render videos with them
     packages+=(fonts-quicksand) # a face whose digits differ in width, for the clock's width test
     # X11 and Wayland servers to pull away from under a running take.
     packages+=(xvfb weston qt6-wayland)
+    packages+=(at-spi2-core python3-pyatspi) # what a screen reader hears, on a real accessibility bus
     # A real browser for the viewer page's tests, and a scanner that reads its QR code back.
     packages+=(chromium zbar-tools)
 fi

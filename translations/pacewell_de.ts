@@ -11,10 +11,6 @@
 <context>
     <name>Chapters</name>
     <message>
-        <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
-        <translation>YouTube zeigt Kapitel erst ab %1 Stück an; hier sind es %2.</translation>
-    </message>
-    <message>
         <source>“%1” (%2 s)</source>
         <translation>„%1“ (%2 s)</translation>
     </message>
@@ -28,6 +24,10 @@
     <message>
         <source>YouTube needs every chapter to last at least %1 seconds; shorter: %2.</source>
         <translation>YouTube verlangt, dass jedes Kapitel mindestens %1 Sekunden dauert; kürzer sind: %2.</translation>
+    </message>
+    <message>
+        <source>YouTube shows chapters only when there are at least %1; this list has %2.</source>
+        <translation>YouTube zeigt Kapitel erst ab %1 Stück an; diese Liste hat %2.</translation>
     </message>
 </context>
 <context>
@@ -194,37 +194,26 @@
     </message>
 </context>
 <context>
-    <name>CueList</name>
+    <name>CutRender</name>
     <message>
-        <source>No scripts</source>
-        <translation>Keine Skripte</translation>
+        <source>Could not make a folder for the cut&apos;s work files: %1.</source>
+        <translation>Für die Arbeitsdateien des Schnitts konnte kein Ordner angelegt werden: %1.</translation>
     </message>
     <message>
-        <source>Create a script or import Markdown to begin.</source>
-        <translation>Legen Sie ein Skript an oder importieren Sie Markdown, um zu beginnen.</translation>
-    </message>
-</context>
-<context>
-    <name>CueRow</name>
-    <message>
-        <source>Cue this section and pause playback</source>
-        <translation>Zu diesem Abschnitt springen und die Wiedergabe anhalten</translation>
+        <source>Rendering needs FFmpeg, which is not installed: install the ffmpeg package and try again.</source>
+        <translation>Zum Rendern wird FFmpeg gebraucht, das nicht installiert ist: Installieren Sie das Paket ffmpeg und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
-        <source>Current section. </source>
-        <translation>Aktueller Abschnitt. </translation>
+        <source>FFmpeg stopped before the cut was complete.</source>
+        <translation>FFmpeg hat aufgehört, bevor der Schnitt fertig war.</translation>
     </message>
     <message>
-        <source>%1, %2 seconds. %3</source>
-        <translation>%1, %2 Sekunden. %3</translation>
+        <source>FFmpeg could not render the cut: %1.</source>
+        <translation>FFmpeg konnte den Schnitt nicht rendern: %1.</translation>
     </message>
     <message>
-        <source>No script text</source>
-        <translation>Kein Skripttext</translation>
-    </message>
-    <message>
-        <source>Current section</source>
-        <translation>Aktueller Abschnitt</translation>
+        <source>Every name for the rendered cut beside the video is taken.</source>
+        <translation>Jeder Name für den gerenderten Schnitt neben dem Video ist bereits vergeben.</translation>
     </message>
 </context>
 <context>
@@ -236,6 +225,10 @@
     <message>
         <source>Could not open your mail program. Write to %1.</source>
         <translation>Ihr E-Mail-Programm konnte nicht geöffnet werden. Schreiben Sie an %1.</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this computer. Write to %1.</source>
+        <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet. Schreiben Sie an %1.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +324,37 @@
     </message>
 </context>
 <context>
+    <name>EditorSectionRow</name>
+    <message>
+        <source>Section title</source>
+        <translation>Abschnittstitel</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation>Abschnitt entfernen</translation>
+    </message>
+    <message>
+        <source>Duration for %1, in seconds</source>
+        <translation>Dauer von %1 in Sekunden</translation>
+    </message>
+    <message>
+        <source>Remove section %1</source>
+        <translation>Abschnitt %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Script text for %1</source>
+        <translation>Skripttext für %1</translation>
+    </message>
+</context>
+<context>
     <name>FileButtons</name>
     <message>
         <source>Import Markdown…</source>
@@ -354,6 +378,14 @@
     <message>
         <source>Markdown (*.md)</source>
         <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Videos (*.mkv *.mp4 *.mov *.webm *.flv *.ts *.m4v)</source>
+        <translation>Videos (*.mkv *.mp4 *.mov *.webm *.flv *.ts *.m4v)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -517,6 +549,40 @@
     <message>
         <source>%1 sections · %2 total</source>
         <translation>%1 Abschnitte · %2 insgesamt</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionList</name>
+    <message>
+        <source>No scripts</source>
+        <translation>Keine Skripte</translation>
+    </message>
+    <message>
+        <source>Create a script or import Markdown to begin.</source>
+        <translation>Legen Sie ein Skript an oder importieren Sie Markdown, um zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionRow</name>
+    <message>
+        <source>No script text</source>
+        <translation>Kein Skripttext</translation>
+    </message>
+    <message>
+        <source>Current section</source>
+        <translation>Aktueller Abschnitt</translation>
+    </message>
+    <message>
+        <source>Cue this section and pause playback</source>
+        <translation>Zu diesem Abschnitt springen und die Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>Current section. </source>
+        <translation>Aktueller Abschnitt. </translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds. %3</source>
+        <translation>%1, %2 Sekunden. %3</translation>
     </message>
 </context>
 <context>
@@ -706,10 +772,6 @@
         <translation>Sprechtempo</translation>
     </message>
     <message>
-        <source>Set the pace by hand</source>
-        <translation>Tempo selbst festlegen</translation>
-    </message>
-    <message>
         <source>Words a minute</source>
         <translation>Wörter pro Minute</translation>
     </message>
@@ -722,16 +784,24 @@
         <translation>Verwendet: %1 Wörter pro Minute, das übliche Tempo, bis Ihre Aufnahmen Ihres zeigen.</translation>
     </message>
     <message>
-        <source>In use: %1 words a minute, as you set it.</source>
-        <translation>Verwendet: %1 Wörter pro Minute, wie von Ihnen festgelegt.</translation>
-    </message>
-    <message>
         <source>In use: %1 words a minute, your pace in one section of your recent takes.</source>
         <translation>Verwendet: %1 Wörter pro Minute, Ihr Tempo in einem Abschnitt Ihrer letzten Aufnahmen.</translation>
     </message>
     <message>
         <source>In use: %1 words a minute, your pace in %2 sections of your recent takes.</source>
         <translation>Verwendet: %1 Wörter pro Minute, Ihr Tempo in %2 Abschnitten Ihrer letzten Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, as you set it.</source>
+        <translation>Verwendet: %1 Wörter pro Minute, wie von Ihnen festgelegt.</translation>
+    </message>
+    <message>
+        <source>Set by hand</source>
+        <translation>Selbst festlegen</translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation> Wörter pro Minute</translation>
     </message>
 </context>
 <context>
@@ -946,8 +1016,185 @@
         <translation>Geben Sie entweder %1 oder %2 an, nicht beides.</translation>
     </message>
     <message>
+        <source>Start the current section again from its full time in the running window.</source>
+        <translation>Den aktuellen Abschnitt im laufenden Fenster mit seiner vollen Zeit noch einmal beginnen.</translation>
+    </message>
+    <message>
         <source>Open or close the stage view of the running window.</source>
         <translation>Die Bühnenansicht des laufenden Fensters öffnen oder schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>RoughCut</name>
+    <message>
+        <source>None of the take&apos;s kept attempts is in the video.</source>
+        <translation>Keiner der behaltenen Versuche dieser Aufnahme ist im Video.</translation>
+    </message>
+</context>
+<context>
+    <name>RoughCutSheet</name>
+    <message>
+        <source>YouTube description</source>
+        <translation>YouTube-Beschreibung</translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation>WebVTT</translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata</source>
+        <translation>FFmpeg-Metadaten</translation>
+    </message>
+    <message>
+        <source>Podcasting 2.0 JSON</source>
+        <translation>Podcasting 2.0 JSON</translation>
+    </message>
+    <message>
+        <source>Export rough cut</source>
+        <translation>Rohschnitt exportieren</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Clips of the rough cut</source>
+        <translation>Clips des Rohschnitts</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>In the video</source>
+        <translation>Im Video</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation>Rendern</translation>
+    </message>
+    <message>
+        <source>Rendered the cut as %1.</source>
+        <translation>Der Schnitt wurde als %1 gerendert.</translation>
+    </message>
+    <message>
+        <source>Rendering was cancelled; nothing of it was kept.</source>
+        <translation>Das Rendern wurde abgebrochen; davon wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <source>No video was recorded with this take through the OBS link: choose the video it is in.</source>
+        <translation>Mit dieser Aufnahme wurde über die OBS-Verbindung kein Video aufgezeichnet: Wählen Sie das Video, in dem sie steckt.</translation>
+    </message>
+    <message>
+        <source>The video recorded with this take, %1, is no longer where it was: choose it where it is now.</source>
+        <translation>Das mit dieser Aufnahme aufgezeichnete Video %1 ist nicht mehr dort, wo es war: Wählen Sie es dort, wo es jetzt liegt.</translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation>Keines gewählt</translation>
+    </message>
+    <message>
+        <source>Choose video…</source>
+        <translation>Video wählen …</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>The take began this far into the video</source>
+        <translation>So weit im Video begann die Aufnahme</translation>
+    </message>
+    <message>
+        <source>Take began at</source>
+        <translation>Aufnahme begann bei</translation>
+    </message>
+    <message>
+        <source>Handles before and after each cut</source>
+        <translation>Zugaben vor und nach jedem Schnitt</translation>
+    </message>
+    <message>
+        <source>Handles</source>
+        <translation>Zugaben</translation>
+    </message>
+    <message>
+        <source>MLT project for Shotcut and melt (.mlt)</source>
+        <translation>MLT-Projekt für Shotcut und melt (.mlt)</translation>
+    </message>
+    <message>
+        <source>Edit decision list, CMX 3600 (.edl)</source>
+        <translation>Schnittliste, CMX 3600 (.edl)</translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Render the cut into a new video with FFmpeg</source>
+        <translation>Den Schnitt mit FFmpeg in ein neues Video rendern</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reading the video…</source>
+        <translation>Das Video wird gelesen …</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>1 clip, %1 in all.</source>
+        <translation>1 Clip, insgesamt %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips, %1 in all.</source>
+        <translation>
+            <numerusform>%n Clip, insgesamt %1.</numerusform>
+            <numerusform>%n Clips, insgesamt %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out, as the video does not show them: %1.</source>
+        <translation>Ausgelassen, weil das Video sie nicht zeigt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 rough cut</source>
+        <translation>%1 Rohschnitt</translation>
+    </message>
+    <message>
+        <source>%1, rough cut</source>
+        <translation>%1, Rohschnitt</translation>
+    </message>
+    <message>
+        <source>Every name for the rough cut beside %1 is taken.</source>
+        <translation>Jeder Name für den Rohschnitt neben %1 ist bereits vergeben.</translation>
+    </message>
+    <message>
+        <source>Saved beside the video: %1.</source>
+        <translation>Neben dem Video gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel rendering</source>
+        <translation>Rendern abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1063,37 +1310,6 @@
     </message>
 </context>
 <context>
-    <name>SectionRow</name>
-    <message>
-        <source>Section title</source>
-        <translation>Abschnittstitel</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Remove section</source>
-        <translation>Abschnitt entfernen</translation>
-    </message>
-    <message>
-        <source>Duration for %1, in seconds</source>
-        <translation>Dauer von %1 in Sekunden</translation>
-    </message>
-    <message>
-        <source>Remove section %1</source>
-        <translation>Abschnitt %1 entfernen</translation>
-    </message>
-    <message>
-        <source>Script text for %1</source>
-        <translation>Skripttext für %1</translation>
-    </message>
-</context>
-<context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
@@ -1193,8 +1409,8 @@
         <translation>Textgröße der Bühnenansicht: %1 pt</translation>
     </message>
     <message>
-        <source>Guide height: %1 %</source>
-        <translation>Höhe der Leselinie: %1 %</translation>
+        <source>Reading guide at %1 %</source>
+        <translation>Leselinie bei %1 %</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1492,45 @@
         <source>None yet: this is the first take of this script.</source>
         <translation>Noch keine: Dies ist die erste Aufnahme dieses Skripts.</translation>
     </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 kürzer</translation>
+    </message>
+    <message>
+        <source>Export rough cut…</source>
+        <translation>Rohschnitt exportieren …</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Attempts at each section</source>
+        <translation>Versuche je Abschnitt</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Keep this attempt</source>
+        <translation>Diesen Versuch behalten</translation>
+    </message>
+    <message>
+        <source>%1 · 1 attempt</source>
+        <translation>%1 · 1 Versuch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n attempts</source>
+        <translation>
+            <numerusform>%1 · %n Versuch</numerusform>
+            <numerusform>%1 · %n Versuche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempt %1</source>
+        <translation>Versuch %1</translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1355,6 +1610,36 @@
     <message>
         <source>Delete script</source>
         <translation>Skript löschen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormat</name>
+    <message>
+        <source>The file %1 holds no video.</source>
+        <translation>Die Datei %1 enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>The video in %1 has no frame rate or size that can be read.</source>
+        <translation>Das Video in %1 hat keine lesbare Bildrate oder Größe.</translation>
+    </message>
+    <message>
+        <source>The video in %1 is empty or its length cannot be read.</source>
+        <translation>Das Video in %1 ist leer, oder seine Länge lässt sich nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoProbe</name>
+    <message>
+        <source>Reading the video needs ffprobe, which comes with FFmpeg: install the ffmpeg package and try again.</source>
+        <translation>Zum Lesen des Videos wird ffprobe gebraucht, das zu FFmpeg gehört: Installieren Sie das Paket ffmpeg und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>ffprobe took too long to read %1.</source>
+        <translation>ffprobe hat zu lange gebraucht, um %1 zu lesen.</translation>
+    </message>
+    <message>
+        <source>Could not read the video %1: %2.</source>
+        <translation>Das Video %1 konnte nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1834,14 @@
         <translation>Letzte Aufnahme …</translation>
     </message>
     <message>
+        <source>Export rough cut…</source>
+        <translation>Rohschnitt exportieren …</translation>
+    </message>
+    <message>
+        <source>Retake section</source>
+        <translation>Abschnitt wiederholen</translation>
+    </message>
+    <message>
         <source>Stage view</source>
         <translation>Bühnenansicht</translation>
     </message>
@@ -1637,6 +1930,18 @@
     <message>
         <source>Show on another device…</source>
         <translation>Auf einem anderen Gerät zeigen …</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,6 @@
 <context>
     <name>Chapters</name>
     <message>
-        <source>YouTube shows chapters only when there are at least %1; these are %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>“%1” (%2 s)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -27,6 +23,10 @@
     </message>
     <message>
         <source>YouTube needs every chapter to last at least %1 seconds; shorter: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube shows chapters only when there are at least %1; this list has %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -194,36 +194,25 @@
     </message>
 </context>
 <context>
-    <name>CueList</name>
+    <name>CutRender</name>
     <message>
-        <source>No scripts</source>
+        <source>Could not make a folder for the cut&apos;s work files: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create a script or import Markdown to begin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CueRow</name>
-    <message>
-        <source>Cue this section and pause playback</source>
+        <source>Rendering needs FFmpeg, which is not installed: install the ffmpeg package and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current section. </source>
+        <source>FFmpeg stopped before the cut was complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, %2 seconds. %3</source>
+        <source>FFmpeg could not render the cut: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No script text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current section</source>
+        <source>Every name for the rendered cut beside the video is taken.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -235,6 +224,10 @@
     </message>
     <message>
         <source>Could not open your mail program. Write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this computer. Write to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -331,6 +324,37 @@
     </message>
 </context>
 <context>
+    <name>EditorSectionRow</name>
+    <message>
+        <source>Section title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration for %1, in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove section %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script text for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileButtons</name>
     <message>
         <source>Import Markdown…</source>
@@ -353,6 +377,14 @@
     </message>
     <message>
         <source>Markdown (*.md)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos (*.mkv *.mp4 *.mov *.webm *.flv *.ts *.m4v)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -516,6 +548,40 @@
     </message>
     <message>
         <source>%1 sections · %2 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionList</name>
+    <message>
+        <source>No scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a script or import Markdown to begin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySectionRow</name>
+    <message>
+        <source>No script text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue this section and pause playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current section. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 seconds. %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -706,10 +772,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set the pace by hand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Words a minute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -722,15 +784,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In use: %1 words a minute, as you set it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>In use: %1 words a minute, your pace in one section of your recent takes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In use: %1 words a minute, your pace in %2 sections of your recent takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, as you set it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> words a minute</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -946,7 +1016,184 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Start the current section again from its full time in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Open or close the stage view of the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoughCut</name>
+    <message>
+        <source>None of the take&apos;s kept attempts is in the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoughCutSheet</name>
+    <message>
+        <source>YouTube description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podcasting 2.0 JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clips of the rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendered the cut as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering was cancelled; nothing of it was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video was recorded with this take through the OBS link: choose the video it is in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video recorded with this take, %1, is no longer where it was: choose it where it is now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose video…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The take began this far into the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take began at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handles before and after each cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MLT project for Shotcut and melt (.mlt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit decision list, CMX 3600 (.edl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render the cut into a new video with FFmpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the video…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 clip, %1 in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips, %1 in all.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out, as the video does not show them: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, rough cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every name for the rough cut beside %1 is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved beside the video: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel rendering</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1063,37 +1310,6 @@
     </message>
 </context>
 <context>
-    <name>SectionRow</name>
-    <message>
-        <source>Section title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration for %1, in seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove section %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Script text for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
@@ -1193,7 +1409,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Guide height: %1 %</source>
+        <source>Reading guide at %1 %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1276,6 +1492,45 @@
         <source>None yet: this is the first take of this script.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export rough cut…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts at each section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 1 attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextSizeRow</name>
@@ -1354,6 +1609,36 @@
     <name>UndoStack</name>
     <message>
         <source>Delete script</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormat</name>
+    <message>
+        <source>The file %1 holds no video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video in %1 has no frame rate or size that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video in %1 is empty or its length cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoProbe</name>
+    <message>
+        <source>Reading the video needs ffprobe, which comes with FFmpeg: install the ffmpeg package and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffprobe took too long to read %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the video %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1549,6 +1834,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export rough cut…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retake section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Stage view</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1636,6 +1929,18 @@
     </message>
     <message>
         <source>Show on another device…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

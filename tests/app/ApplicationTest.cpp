@@ -3,16 +3,24 @@
 #include "core/TakeJson.h"
 #include "library/TakeLog.h"
 #include "platform/WindowAppearance.h"
+#include "platform/WindowPlacement.h"
 #include "remote/ObsConnection.h"
 #include "tests/support/FakeClock.h"
+#include "ui/library/LibrarySectionList.h"
 #include "ui/settings/ObsSettings.h"
 #include "ui/settings/ReadingSettings.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/timer/ClockDisplay.h"
 #include "ui/window/WindowMenus.h"
 
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <gtest/gtest.h>
 
@@ -24,17 +32,69 @@ bool isDark(const QWidget& widget) {
     return widget.palette().color(QPalette::Window).lightness() < 100;
 }
 
+// One of the offscreen screens the GUI tests run with (tests/data/screens.json).
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// The controls a user presses or moves, outside the sections list (whose rows scroll under its edges).
+QList<QWidget*> controls(const MainWindow& window) {
+    QList<QWidget*> found;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QComboBox*>(widget);
+        if (control && widget->isVisibleTo(&window) && !qobject_cast<QScrollBar*>(widget) &&
+            !qobject_cast<LibrarySectionList*>(widget->parentWidget()->parentWidget()))
+            found << widget;
+    }
+    return found;
+}
+
 } // namespace
 
-TEST(Application, MainWindowOpensAt1140By820WithItsContentsMinimum) {
+TEST(Application, MainWindowOpensAt1140By820WhereTheScreenHasRoom) {
     AppFixture f;
     f.app->show();
     EXPECT_EQ(f.window().windowTitle(), u"Pacewell"_s);
     EXPECT_EQ(f.window().size(), QSize(1140, 820));
-    EXPECT_EQ(f.window().centralWidget()->minimumSize(), QSize(920, 700));
+    EXPECT_EQ(f.window().centralWidget()->minimumWidth(), 920);
     EXPECT_GE(f.window().minimumSizeHint().width(), 920);
-    EXPECT_GE(f.window().minimumSizeHint().height(), 700);
     EXPECT_EQ(f.window().splitter()->count(), 2);
+}
+
+// On a small screen the first window fits the screen's free area; at its minimum size it fits such a
+// screen less a desktop's panel and a title bar, with every control wholly inside it and the clock drawn
+// no larger than its room.
+TEST(Application, TheFirstWindowAndItsMinimumFitASmallScreen) {
+    constexpr int panel = 44;
+    for (const QString& name : {u"1280x720"_s, u"1366x768"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QScreen* screen = screenNamed(name);
+        ASSERT_NE(screen, nullptr);
+        AppFixture f;
+        MainWindow& window = f.window();
+        window.setScreen(screen);
+        window.move(screen->availableGeometry().topLeft());
+        f.showLoaded();
+        EXPECT_TRUE(screen->availableGeometry().contains(window.frameGeometry()))
+            << window.frameGeometry().height() << " high";
+
+        const QMargins frame = WindowPlacement::assumedFrame();
+        const QSize minimum = window.minimumSizeHint();
+        EXPECT_LE(minimum.height() + frame.top() + frame.bottom() + panel, screen->geometry().height());
+        EXPECT_LE(minimum.width() + frame.left() + frame.right(), screen->geometry().width());
+        window.resize(minimum);
+        QCoreApplication::processEvents();
+        for (QWidget* control : controls(window))
+            EXPECT_TRUE(window.rect().contains(QRect(control->mapTo(&window, QPoint()), control->size())))
+                << control->accessibleName().toStdString();
+        auto* clock = window.findChild<ClockDisplay*>();
+        EXPECT_LE(clock->scale() * QFontMetricsF(clock->font()).height(), clock->height() + 1);
+        EXPECT_GE(clock->height(), QFontMetricsF(clock->font()).height() / 2);
+    }
 }
 
 TEST(Application, FirstShowCopiesStoredAutoAdvanceThenLoads) {
@@ -115,6 +175,64 @@ TEST(Application, SettingsWindowIsOneFixedWidthAndDoesNotKeepTheProgramRunning) 
     EXPECT_EQ(settings->width(), 420);
     EXPECT_FALSE(settings->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(f.window().testAttribute(Qt::WA_QuitOnClose));
+}
+
+// Settings open centred on the main window and inside its screen, however tall their sections grow.
+TEST(Application, SettingsOpenCentredOnTheWindowAndScrollWhereTheScreenIsShort) {
+    QScreen* small = screenNamed(u"1280x720"_s);
+    ASSERT_NE(small, nullptr);
+    const QRect area = small->availableGeometry();
+    AppFixture f;
+    f.window().setScreen(small);
+    f.window().move(area.topLeft() + QPoint(60, 0));
+    f.showLoaded();
+    f.app->showSettings();
+    SettingsWindow* settings = f.app->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    const QPoint offCentre = settings->frameGeometry().center() - f.window().frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << ", " << offCentre.y();
+    EXPECT_TRUE(area.contains(settings->frameGeometry()));
+    auto* scroll = settings->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    settings->close();
+    // On a tall screen every section is in view at once.
+    f.window().setScreen(screenNamed(u"1920x1200"_s));
+    f.window().move(QPoint(60, 40));
+    f.app->showSettings();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "everything in view";
+    settings->close();
+    f.window().setScreen(small);
+    f.window().move(area.topLeft() + QPoint(60, 0));
+
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(area.height());
+    settings->addSection(tall);
+    f.app->showSettings();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    EXPECT_TRUE(area.contains(settings->frameGeometry())) << settings->frameGeometry().height() << " high";
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+}
+
+// With the settings window in front the main window's commands are disabled, which pushes the focus off
+// the focused one; back in front, the main window has it where it was.
+TEST(Application, TheFocusComesBackFromTheSettingsWindow) {
+    AppFixture f;
+    f.showLoaded();
+    QAbstractButton* edit = nullptr;
+    for (auto* button : f.window().findChildren<QPushButton*>())
+        if (button->text() == u"Edit"_s)
+            edit = button;
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    f.app->showSettings();
+    AppFixture::activate(f.app->settingsWindow());
+    ASSERT_FALSE(edit->isEnabled());
+    EXPECT_NE(f.window().focusWidget(), edit);
+    f.app->settingsWindow()->close();
+    AppFixture::activate(&f.window());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 1000));
 }
 
 // However often it is opened, the settings window holds its sections once; it goes before the OBS

@@ -55,36 +55,32 @@ const QList<Command> library = {Command::NewScript,  Command::ImportMarkdown, Co
                                 Command::EditScript, Command::DeleteScript,   Command::ExportChapters,
                                 Command::FormatHelp};
 
-// Views open whenever the window's scene is in front and nothing is open in it.
-const QList<Command> views = {Command::FormatHelp, Command::StageView};
+// A section of a started script: running, paused or waiting.
+const QList<Command> started = {Command::StartPause, Command::PreviousSection, Command::NextSection,
+                                Command::RetakeSection, Command::RestartScript};
+// The stage view opens whenever the window's scene is in front and nothing is open in it.
+const QList<Command> stage = {Command::StageView};
 
 const QList<Row> rows = {
     {"at rest", State::Rest,
-     library + views + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
-    {"running", State::Running,
-     library + views +
-         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
-    {"paused", State::Paused,
-     library + views +
-         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
-    {"waiting", State::Waiting,
-     library + views +
-         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
+     library + stage + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
+    {"running", State::Running, library + stage + started},
+    {"paused", State::Paused, library + stage + started},
+    {"waiting", State::Waiting, library + stage + started},
     {"complete", State::Complete,
-     library + views +
-         QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake}},
-    {"no script", State::NoScript, views + QList{Command::NewScript, Command::ImportMarkdown}},
-    {"loading", State::Loading, views},
-    {"unreadable library", State::Unreadable, views},
+     library + stage +
+         QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake,
+               Command::ExportRoughCut}},
+    {"no script", State::NoScript, stage + QList{Command::NewScript, Command::ImportMarkdown, Command::FormatHelp}},
+    {"loading", State::Loading, stage + QList{Command::FormatHelp}},
+    {"unreadable library", State::Unreadable, stage + QList{Command::FormatHelp}},
     {"a sheet open", State::Sheet, {}},
     {"the settings window in front", State::Settings, {}},
     // Its own window, yet the main window's scene: the commands stay as they are behind it.
-    {"the stage view in front", State::Stage,
-     library + views +
-         QList{Command::StartPause, Command::PreviousSection, Command::NextSection, Command::RestartScript}},
+    {"the stage view in front", State::Stage, library + stage + started},
 };
 
-// The control of the panes that stands for each command; Export chapters has none.
+// The control of the panes that stands for each command; the exports and the retake have none.
 QString buttonOf(Command command, const Store& store) {
     switch (command) {
     case Command::NewScript:
@@ -110,13 +106,15 @@ QString buttonOf(Command command, const Store& store) {
     case Command::LastTake:
         return u"Show take"_s;
     case Command::ExportChapters:
+    case Command::ExportRoughCut:
+    case Command::RetakeSection:
     case Command::StageView:
         break;
     }
     return {};
 }
 
-// The commands the remotes reach, with the media player's method (none for a command it does not offer)
+// The commands the remotes reach, with the media player's method (none for a retake or the stage view)
 // and the command line's option.
 struct Remote {
     Command command;
@@ -128,6 +126,7 @@ const Remote remotes[] = {
     {Command::PreviousSection, u"Previous"_s, RemoteCommand::Kind::Previous},
     {Command::NextSection, u"Next"_s, RemoteCommand::Kind::Next},
     {Command::RestartScript, u"Stop"_s, RemoteCommand::Kind::Restart},
+    {Command::RetakeSection, {}, RemoteCommand::Kind::Retake},
     {Command::StageView, {}, RemoteCommand::Kind::Stage},
 };
 

@@ -1,6 +1,9 @@
 #include "tests/app/AppFixture.h"
 
+#include "platform/Clipboard.h"
+#include "platform/DesktopServices.h"
 #include "platform/MessageBoxes.h"
+#include "tests/support/MailDesktop.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/sheets/FormatHelp.h"
 #include "ui/window/WindowMenus.h"
@@ -52,11 +55,12 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
     EXPECT_EQ(itemsOf(0),
               (QStringList{u"New script"_s, u"Import Markdown…"_s, u"Export script…"_s, u"-"_s, u"Quit"_s}));
     EXPECT_EQ(itemsOf(1), (QStringList{u"Undo"_s, u"Redo"_s, u"-"_s, u"Settings…"_s}));
-    EXPECT_EQ(itemsOf(2), (QStringList{u"Edit script…"_s, u"Delete script…"_s, u"Export chapters…"_s, u"-"_s,
-                                       u"Script format && prompt…"_s}));
+    EXPECT_EQ(itemsOf(2), (QStringList{u"Edit script…"_s, u"Delete script…"_s, u"Export chapters…"_s,
+                                       u"Export rough cut…"_s, u"-"_s, u"Script format && prompt…"_s}));
     EXPECT_EQ(itemsOf(3),
-              (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Restart script"_s, u"-"_s,
-                           u"Last take…"_s, u"-"_s, u"Stage view"_s, u"Show on another device…"_s}));
+              (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Retake section"_s,
+                           u"Restart script"_s, u"-"_s, u"Last take…"_s, u"-"_s, u"Stage view"_s,
+                           u"Show on another device…"_s}));
     EXPECT_EQ(itemsOf(4), (QStringList{u"Pacewell Help"_s, u"Contact support…"_s}));
 
     struct Shortcut {
@@ -75,7 +79,9 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
         {u"Start"_s, {QKeySequence(u"Ctrl+Shift+P"_s), QKeySequence(Qt::Key_Space)}},
         {u"Previous section"_s, {QKeySequence(u"Alt+Left"_s), QKeySequence(u"Ctrl+Alt+Left"_s)}},
         {u"Next section"_s, {QKeySequence(u"Alt+Right"_s), QKeySequence(u"Ctrl+Alt+Right"_s)}},
+        {u"Retake section"_s, {QKeySequence(u"Ctrl+Shift+T"_s)}},
         {u"Restart script"_s, {QKeySequence(u"Ctrl+Shift+R"_s)}},
+        {u"Export rough cut…"_s, {}},
         {u"Stage view"_s, {QKeySequence(u"Ctrl+Shift+F"_s)}},
         {u"Pacewell Help"_s, {QKeySequence(QKeySequence::HelpContents)}},
         {u"Contact support…"_s, {}},
@@ -239,15 +245,20 @@ TEST(WindowMenus, DeleteAsksFirstAndUndoNamesTheDeletion) {
     EXPECT_FALSE(f.app->menus()->item(u"Redo"_s)->isEnabled());
 }
 
-TEST(WindowMenus, ContactSupportSaysWhyWhenNoMailProgramOpens) {
-    // Only the offscreen platform is known to have no way of opening links.
-    if (QGuiApplication::platformName() != u"offscreen"_s)
-        GTEST_SKIP() << "would open the desktop's mail program";
+// With no mail program to open the link, "Contact support…" says so and offers the address to copy,
+// rather than sending the link off to fail unseen.
+TEST(WindowMenus, ContactSupportWithoutAMailProgramShowsTheAddressToCopy) {
+    const MailDesktop desktop;
     AppFixture f;
+    Clipboard::setText(u"before"_s);
     MessageBoxes& boxes = f.app->messageBoxes();
     boxes.setNextAnswer(0);
     f.app->menus()->item(u"Contact support…"_s)->trigger();
     ASSERT_TRUE(boxes.lastShown().has_value());
-    EXPECT_EQ(boxes.lastShown()->title, u"Pacewell"_s);
-    EXPECT_TRUE(boxes.lastShown()->message.startsWith(u"Could not open your mail program. Write to "_s));
+    EXPECT_EQ(boxes.lastShown()->title, u"Contact support"_s);
+    EXPECT_EQ(boxes.lastShown()->message, u"No mail program is set up on this computer. Write to "_s +
+                                              DesktopServices::supportAddress() + u"."_s);
+    EXPECT_EQ(boxes.lastShown()->buttons, (QStringList{u"Copy Address"_s, u"OK"_s}));
+    EXPECT_EQ(boxes.lastShown()->defaultButton, 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Clipboard::text() == DesktopServices::supportAddress(); }));
 }

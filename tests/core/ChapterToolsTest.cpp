@@ -1,6 +1,7 @@
 #include "core/Chapters.h"
 #include "tests/support/TakeSamples.h"
 #include "tests/support/TestLibrary.h"
+#include "tests/support/TestVideo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,25 +19,15 @@ struct ChapterTools : ::testing::Test {
     TestLibrary folder;
 
     void SetUp() override {
-        if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty() ||
-            QStandardPaths::findExecutable(u"ffprobe"_s).isEmpty())
+        if (!TestVideo::toolsInstalled())
             GTEST_SKIP() << "ffmpeg and ffprobe are not installed";
     }
     QString file(const QString& name) const { return folder.folder() + u'/' + name; }
     void save(const QString& name, const QString& text) const {
         ASSERT_TRUE(Chapters::save(file(name), text.toUtf8()));
     }
-    // Runs a tool to completion and gives what it printed; a failure fails the test with its message.
     static QByteArray run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            ADD_FAILURE() << qPrintable(program)
-                          << " failed: " << process.readAllStandardError().toStdString();
-            return {};
-        }
-        return process.readAllStandardOutput();
+        return TestVideo::run(program, arguments);
     }
 };
 

@@ -3,7 +3,9 @@
 #include "tests/support/TestLibrary.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <ostream>
 #include <string_view>
 #include <tuple>
@@ -78,7 +80,8 @@ void PrintTo(const Expected& e, std::ostream* out) {
 
 } // namespace
 
-// On the video's timeline a section's chapter starts where its last stay that the video shows began.
+// On the video's timeline a section's chapter starts where its kept attempt, by default its last stay, that
+// the video shows began.
 TEST(Chapters, OnTheVideoTable) {
     const struct {
         const char* name;
@@ -119,6 +122,18 @@ TEST(Chapters, OnTheVideoTable) {
         EXPECT_EQ(simple(Chapters::onVideo(onVideo(c.stays), c.videoEnd)), c.chapters) << c.name;
 }
 
+// The attempt the user kept marks its section, not a later one; and passing through a section on the way back
+// to another, paused all along, is no attempt at it.
+TEST(Chapters, OnTheVideoTheKeptAttemptMarksItsSection) {
+    Take take = onVideo({{0, 0, 4}, {0, 4, 14}, {1, 14, 30}, {2, 30, 40}, {1, 40, 42}, {0, 42, 60}});
+    take.entries[4].pausedSeconds = 1;
+    EXPECT_EQ(simple(Chapters::onVideo(take, 60)),
+              (QList<Expected>{{"B", 14, 30}, {"C", 30, 42}, {"A", 42, 60}}));
+    take.keep(1);
+    EXPECT_EQ(simple(Chapters::onVideo(take, 60)),
+              (QList<Expected>{{"A", 4, 14}, {"B", 14, 30}, {"C", 30, 60}}));
+}
+
 // Exported, a take with a video is on the video's timeline, where pauses are what the video holds.
 TEST(Chapters, ATakeIsExportedOnItsVideoWhenItHasOne) {
     const Take plain = longTake();
@@ -157,7 +172,10 @@ TEST(Chapters, YouTubeWarningsTable) {
         {"enough, all long enough", {{0, 10, u"A"_s}, {10, 20, u"B"_s}, {20, 30, u"C"_s}}, {}},
         {"two chapters",
          {{0, 10, u"A"_s}, {10, 20, u"B"_s}},
-         {u"YouTube shows chapters only when there are at least 3; these are 2."_s}},
+         {u"YouTube shows chapters only when there are at least 3; this list has 2."_s}},
+        {"one chapter",
+         {{0, 30, u"A"_s}},
+         {u"YouTube shows chapters only when there are at least 3; this list has 1."_s}},
         {"one short in whole seconds: 9.5 s apart, listed 9 s apart",
          {{0, 10.25, u"A"_s}, {10.25, 19.75, u"B"_s}, {19.75, 40, u"C"_s}},
          {u"YouTube needs every chapter to last at least 10 seconds; shorter: \u201cB\u201d (9 s)."_s}},
@@ -171,6 +189,33 @@ TEST(Chapters, YouTubeWarningsTable) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Chapters::youtubeWarnings(c.chapters), c.expected) << c.name;
+}
+
+// A chapter lasts from its listed start to the next one's, each time with its fraction dropped: one rule
+// for the warnings and the take sheet, whose lengths add up to the listed end.
+TEST(Chapters, ListedLengthsTable) {
+    const struct {
+        const char* name;
+        QList<Chapter> chapters;
+        QList<qint64> lengths;
+    } cases[] = {
+        {"whole seconds", {{0, 10, u"A"_s}, {10, 30, u"B"_s}}, {10, 20}},
+        {"half a second first", {{0, 0.5, u"A"_s}, {0.5, 20.5, u"B"_s}}, {0, 20}},
+        {"fractions on both sides",
+         {{0, 10.25, u"A"_s}, {10.25, 19.75, u"B"_s}, {19.75, 40.9, u"C"_s}},
+         {10, 9, 21}},
+        {"a first start after zero counts from 0:00", {{0.4, 5.2, u"A"_s}, {5.2, 9.99, u"B"_s}}, {5, 4}},
+        {"only a fraction", {{0, 0.8, u"A"_s}}, {0}},
+        {"none", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<qint64> lengths = Chapters::listedLengths(c.chapters);
+        EXPECT_EQ(lengths, c.lengths);
+        if (!c.chapters.isEmpty())
+            EXPECT_EQ(std::accumulate(lengths.begin(), lengths.end(), qint64(0)),
+                      qint64(std::floor(c.chapters.last().end)));
+    }
 }
 
 TEST(Chapters, SavesAFileInOneStep) {

@@ -124,3 +124,35 @@ TEST(FileSystem, ReplaceKeepsTheFilesPermissionsAndLinksAndLeavesNothingBehind) 
     names.sort();
     EXPECT_EQ(names, (QStringList{u"fresh.md"_s, u"linked.json"_s, u"real.json"_s, u"secret.json"_s}));
 }
+
+// A new file never takes the place of anything, a link or a broken link included, and leaves no temporary
+// file either way; a finished temporary takes a name the same way.
+TEST(FileSystem, CreateAndSettleNeverReplaceAnything) {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString taken = folder.filePath(u"cut.mlt"_s);
+    writeTestFile(taken, "mine");
+    const QString dangling = folder.filePath(u"gone.edl"_s);
+    ASSERT_TRUE(QFile::link(folder.filePath(u"nowhere"_s), dangling));
+    for (const QString& path : {taken, dangling})
+        EXPECT_EQ(FileSystem::create(path, "new"), false) << path.toStdString();
+    EXPECT_EQ(readTestFile(taken), "mine");
+    const QString fresh = folder.filePath(u"Über \u201ecut\u201c 2.edl"_s);
+    EXPECT_EQ(FileSystem::create(fresh, "new"), true);
+    EXPECT_EQ(readTestFile(fresh), "new");
+
+    const QString temporary = FileSystem::temporaryBeside(taken);
+    EXPECT_TRUE(FileSystem::isTemporaryName(QFileInfo(temporary).fileName()));
+    EXPECT_EQ(QFileInfo(temporary).absolutePath(), QFileInfo(taken).absolutePath());
+    writeTestFile(temporary, "rendered");
+    EXPECT_EQ(FileSystem::settle(temporary, taken), false);
+    EXPECT_EQ(readTestFile(taken), "mine");
+    EXPECT_EQ(readTestFile(temporary), "rendered") << "kept for another name";
+    EXPECT_EQ(FileSystem::settle(temporary, folder.filePath(u"cut.mkv"_s)), true);
+    EXPECT_EQ(readTestFile(folder.filePath(u"cut.mkv"_s)), "rendered");
+
+    QStringList names = entries(dir.path());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"cut.mkv"_s, u"cut.mlt"_s, u"gone.edl"_s, u"Über „cut“ 2.edl"_s}));
+    EXPECT_FALSE(FileSystem::create(folder.filePath(u"no folder/x.edl"_s), "x"));
+}

@@ -120,3 +120,41 @@ TEST(TakeJson, RejectsDefectsTable) {
     for (const auto& c : cases)
         EXPECT_FALSE(TakeJson::decode(c.json)) << c.name;
 }
+
+// A retake ends an attempt in its own words, and an attempt the user kept says so; a take without a choice
+// writes no such key, as earlier files have none, and reads its last attempts as kept.
+TEST(TakeJson, KeepsRetakesAndTheKeptAttempt) {
+    Take take = longTake();
+    take.entries.insert(0, {0, 0, 0, 0, 0, TakeExit::Retake});
+    take.entries[0].leftAt = 2;
+    take.entries[1].enteredAt = 2;
+    EXPECT_FALSE(TakeJson::encode(take).contains("kept"));
+    ASSERT_TRUE(take.keep(0));
+    const QByteArray line = TakeJson::encode(take);
+    EXPECT_TRUE(line.contains("\"exit\":\"retake\""));
+    EXPECT_EQ(line.count("\"kept\":true"), 1);
+    const auto decoded = TakeJson::decode(line);
+    ASSERT_TRUE(decoded) << qPrintable(decoded.error().message);
+    EXPECT_EQ(*decoded, take);
+    EXPECT_EQ(decoded->keptAttempt(0), 0);
+
+    const auto step = TakeJson::decodeLine(TakeJson::encodeRunningEntry(take.id, 0, take.entries[0]));
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->entry, take.entries[0]);
+}
+
+// Keys a later version may add are passed over, and a choice that is not plainly true is no choice: neither
+// turns a take away.
+TEST(TakeJson, IgnoresWhatALaterVersionAdds) {
+    QJsonObject object = QJsonDocument::fromJson(TakeJson::encode(longTake())).object();
+    object[u"cameraAngle"_s] = u"wide"_s;
+    QJsonArray entries = object[u"entries"_s].toArray();
+    QJsonObject first = entries[0].toObject();
+    first[u"kept"_s] = u"yes"_s;
+    first[u"rating"_s] = 5;
+    entries[0] = first;
+    object[u"entries"_s] = entries;
+    const auto decoded = TakeJson::decode(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(decoded) << qPrintable(decoded.error().message);
+    EXPECT_EQ(*decoded, longTake());
+}

@@ -69,6 +69,15 @@ check_install() {
     done
     zcat "$prefix/share/man/man1/pacewell.1.gz" | grep -q "^\.TH PACEWELL 1 .*\"Pacewell $VERSION\"" ||
         fail "the manual page does not name version $VERSION"
+    # What the program does beyond the countdown is described where users look for it.
+    for section in "TAKES AND CHAPTERS" "OBS LINK"; do
+        zcat "$prefix/share/man/man1/pacewell.1.gz" | grep -qx "\.SH $section" ||
+            fail "the manual page has no section $section"
+    done
+    for text in "take" "chapters" "OBS"; do
+        grep -q "<li>.*$text.*</li>" "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
+            fail "the metainfo's description does not mention $text"
+    done
     echo "installed and valid"
 }
 
@@ -87,6 +96,14 @@ check_deb() {
     depends=$(dpkg-deb -f "$deb" Depends)
     for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libc6; do
         [[ "$depends" == *"$library "* ]] || fail "the package does not depend on $library: $depends"
+    done
+    [[ ", $depends," == *", fonts-quicksand,"* ]] || fail "the package does not depend on the clock's face: $depends"
+    # The rough cut reads and renders with FFmpeg and is opened with melt: wanted, never required.
+    local recommends
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    for program in ffmpeg melt; do
+        [[ ", $recommends," == *", $program,"* ]] || fail "the package does not recommend $program: $recommends"
+        [[ ", $depends," != *", $program"[,\ ]* ]] || fail "the package depends on $program: $depends"
     done
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
     [ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "the package has no section"
@@ -132,6 +149,22 @@ check_cli() {
     error=$("$PACEWELL" a.md b.md 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] || fail "two files ended with status $status"
     [ "$error" = "Pacewell: Name one Markdown file at a time." ] || fail "two files said: $error"
+    # A wrong option is answered alike with a display and without one, where no window can open.
+    local headless
+    status=0
+    headless=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PACEWELL" --bogus 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "an unknown option without a display ended with status $status"
+    [ "$headless" = "Pacewell: Unknown option 'bogus'." ] || fail "an unknown option without a display said: $headless"
+
+    # The remote and the parser speak the user's language, as --help does.
+    [[ "$(LANGUAGE=de "$PACEWELL" --help)" == *"Optionen"* ]] || fail "--help is not in German under LANGUAGE=de"
+    status=0
+    error=$(LANGUAGE=de "$PACEWELL" --status 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "--status with nothing running ended with status $status"
+    [ "$error" = "Pacewell läuft nicht." ] || fail "--status under LANGUAGE=de said: $error"
+    error=$(LANGUAGE=de env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PACEWELL" --bogus 2>&1 >/dev/null) ||
+        true
+    [ "$error" = "Pacewell: Unbekannte Option 'bogus'." ] || fail "an unknown option under LANGUAGE=de said: $error"
     [ ! -e "$XDG_DATA_HOME/Pacewell" ] || fail "the command line touched the library"
     echo "command line answers"
 }

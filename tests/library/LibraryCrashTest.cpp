@@ -6,6 +6,7 @@
 #include "tests/support/TestLibrary.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -97,11 +98,15 @@ QList<QUuid> writeTakes(const QString& path, const Take& take, qsizetype count) 
 }
 
 // Saves the two libraries in turn and ends a take after each save, as fast as it can, until it is killed.
-// At the take file's capacity every take it adds rewrites the file without the oldest.
+// At the take file's capacity every take it adds rewrites the file without the oldest. With `takeFirst`
+// a take comes before the first save, so that a kill soon after the start can meet the take file even
+// when a busy machine makes the saves slow.
 [[noreturn]] void saveAndTakeForever(const QString& path, const QList<Recording>& a,
-                                     const QList<Recording>& b, const Take& take) {
+                                     const QList<Recording>& b, const Take& take, bool takeFirst) {
     LibraryStorage storage(path);
     TakeLog log(TakeLog::pathBeside(path));
+    if (takeFirst)
+        log.append(take).waitForFinished();
     for (;;) {
         storage.write(a).waitForFinished();
         log.append(take).waitForFinished();
@@ -139,6 +144,17 @@ TEST(LibraryCrash, KillsDuringSavesTakesAndTrimsDamageNothingAndTheNextStartLeav
     for (auto file = userFiles.cbegin(); file != userFiles.cend(); ++file)
         ASSERT_TRUE(FileSystem::replace(folder.filePath(file.key()), file.value()));
 
+    // The kills fall within a few rounds of the writer's work as this machine does it now, however
+    // loaded: a save of each library and a take that trims a full file.
+    QElapsedTimer round;
+    round.start();
+    LibraryStorage(library.path()).write(a).waitForFinished();
+    writeTakes(takes, take, TakeLog::capacity);
+    TakeLog(takes).append(take).waitForFinished();
+    LibraryStorage(library.path()).write(b).waitForFinished();
+    QFile::remove(library.path());
+    const auto killWithin = int(std::clamp<qint64>(round.nsecsElapsed() / 1000 * 3, 15000, 2000000));
+
     QRandomGenerator random(20260119);
     int seenA = 0, seenB = 0, appended = 0, trimmed = 0, leftovers = 0, cutShort = 0;
     const int kills = killCount();
@@ -148,11 +164,12 @@ TEST(LibraryCrash, KillsDuringSavesTakesAndTrimsDamageNothingAndTheNextStartLeav
         const bool full = random.bounded(2) == 1;
         const qsizetype before = full ? TakeLog::capacity : TakeLog::capacity - 3;
         const QList<QUuid> previous = writeTakes(takes, take, before);
+        const bool takeFirst = random.bounded(2) == 1;
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0)
-            saveAndTakeForever(library.path(), a, b, take);
-        ::usleep(random.bounded(15000));
+            saveAndTakeForever(library.path(), a, b, take, takeFirst);
+        ::usleep(random.bounded(killWithin));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);

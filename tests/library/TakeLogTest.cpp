@@ -327,3 +327,35 @@ TEST(TakeLog, SaysWhyItCouldNotReadTheFile) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
+
+// A take of an earlier version is one attempt a stay; keeping another rewrites its line alone, in the
+// file's own order, and leaves every other line as it was, the steps of a take being written among them.
+TEST(TakeLog, AKeptAttemptReplacesOnlyItsTakesLine) {
+    Logged l;
+    const QByteArray earlier = fixture(u"earlier-back-again.jsonl"_s);
+    l.write(earlier);
+    QList<Take> takes = l.load().takes;
+    ASSERT_EQ(takes.size(), 2);
+    Take take = takes[0];
+    EXPECT_EQ(take.attempts(0), (QList<qsizetype>{0, 2}));
+    EXPECT_EQ(take.keptAttempt(0), 2);
+    EXPECT_EQ(take.playedSeconds(0), 10);
+    const Take running = numbered(3);
+    ASSERT_TRUE(await(l.log.appendRunning(running.id, steps(running, 1))));
+
+    ASSERT_TRUE(take.keep(0));
+    ASSERT_TRUE(await(l.log.update(take)));
+    const QList<QByteArray> lines = earlier.split('\n');
+    EXPECT_EQ(l.bytes(), line(take) + lines[1] + '\n' + steps(running, 1));
+    EXPECT_EQ(l.library.files(), QStringList{u"takes.jsonl"_s}) << "no temporary file is left behind";
+    takes = l.load().takes;
+    ASSERT_EQ(takes.size(), 2);
+    EXPECT_EQ(takes[0].keptAttempt(0), 0);
+    EXPECT_EQ(takes[0].playedSeconds(0), 6);
+    EXPECT_EQ(takes[1], l.load().takes[1]);
+
+    // A take the file no longer holds changes nothing.
+    const QByteArray now = l.bytes();
+    ASSERT_TRUE(await(l.log.update(numbered(8))));
+    EXPECT_EQ(l.bytes(), now);
+}

@@ -28,7 +28,7 @@ struct Recorded : StoreHarness {
     void at(double offset) { clock.set(100 + offset); }
 };
 
-enum class Act { Toggle, Tick, Jump, Reset, ChooseOther, EndTake };
+enum class Act { Toggle, Tick, Jump, Retake, Reset, ChooseOther, EndTake };
 
 struct Step {
     double at;
@@ -47,6 +47,9 @@ void run(Recorded& r, const Step& step) {
         break;
     case Act::Jump:
         r.store->jump(step.section);
+        break;
+    case Act::Retake:
+        r.store->retake();
         break;
     case Act::Reset:
         r.store->reset();
@@ -159,6 +162,136 @@ TEST(TakeRecorder, RecordsWhatHappenedTable) {
         EXPECT_EQ(take.end, c.end);
         EXPECT_FALSE(r.recorder.takeInProgress());
     }
+}
+
+// Every attempt at a section over retakes, against offsets worked out by hand: a retake ends the attempt
+// where it was pressed (its pause or hold with it) and starts the section again from its full length,
+// running. Sections of 10, 20 and 30 s.
+TEST(TakeRecorder, RecordsEveryAttemptOverRetakesTable) {
+    struct Case {
+        const char* name;
+        bool autoAdvance;
+        QList<Step> steps;
+        QList<TakeEntry> entries;
+        TakeEnd end;
+        QList<QList<qsizetype>> attempts; // of each section
+    };
+    const Case cases[] = {
+        {"while running",
+         true,
+         {{0, Act::Toggle}, {4, Act::Retake}, {14.5, Act::Tick}, {34.25, Act::Tick}, {64.5, Act::Tick}},
+         {{0, 0, 0, 0, 4, Again}, {0, 4, 0, 0, 14, Auto}, {1, 14, 0, 0, 34, Auto}, {2, 34, 0, 0, 64, Auto}},
+         TakeEnd::Completed,
+         {{0, 1}, {2}, {3}}},
+        {"while paused, and twice in the second section",
+         true,
+         {{0, Act::Toggle},
+          {3, Act::Toggle},
+          {8, Act::Retake},
+          {18.5, Act::Tick},
+          {20, Act::Retake},
+          {21, Act::Retake},
+          {41.5, Act::Tick},
+          {71.5, Act::Tick}},
+         {{0, 0, 5, 0, 8, Again},
+          {0, 8, 0, 0, 18, Auto},
+          {1, 18, 0, 0, 20, Again},
+          {1, 20, 0, 0, 21, Again},
+          {1, 21, 0, 0, 41, Auto},
+          {2, 41, 0, 0, 71, Auto}},
+         TakeEnd::Completed,
+         {{0, 1}, {2, 3, 4}, {5}}},
+        {"while held at zero",
+         false,
+         {{0, Act::Toggle},
+          {11, Act::Tick},
+          {13, Act::Retake},
+          {24, Act::Tick},
+          {25, Act::Toggle},
+          {30, Act::EndTake}},
+         {{0, 0, 0, 3, 13, Again}, {0, 13, 0, 2, 25, Next}, {1, 25, 0, 0, 30, Over}},
+         TakeEnd::Quit,
+         {{0, 1}, {2}, {}}},
+        {"after Next and back",
+         true,
+         {{0, Act::Toggle},
+          {10.5, Act::Tick},
+          {12, Act::Jump, 2},
+          {13, Act::Toggle},
+          {15, Act::Jump, 1},
+          {16, Act::Toggle},
+          {18, Act::Retake},
+          {38.5, Act::Tick},
+          {68.5, Act::Tick}},
+         {{0, 0, 0, 0, 10, Auto},
+          {1, 10, 0, 0, 12, Jump},
+          {2, 12, 1, 0, 15, Jump},
+          {1, 15, 1, 0, 18, Again},
+          {1, 18, 0, 0, 38, Auto},
+          {2, 38, 0, 0, 68, Auto}},
+         TakeEnd::Completed,
+         {{0}, {1, 3, 4}, {2, 5}}},
+        {"a retake after the section's deadline, before the tick that would end it",
+         true,
+         {{0, Act::Toggle}, {10.02, Act::Retake}, {20.5, Act::Tick}, {40.5, Act::Tick}, {70.5, Act::Tick}},
+         {{0, 0, 0, 0, 10.02, Again},
+          {0, 10.02, 0, 0, 20.02, Auto},
+          {1, 20.02, 0, 0, 40.02, Auto},
+          {2, 40.02, 0, 0, 70.02, Auto}},
+         TakeEnd::Completed,
+         {{0, 1}, {2}, {3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorded r;
+        r.store->setAutoAdvance(c.autoAdvance);
+        for (const Step& step : c.steps)
+            run(r, step);
+        ASSERT_EQ(r.takes.size(), 1);
+        const Take& take = r.takes.first();
+        ASSERT_EQ(take.entries.size(), c.entries.size());
+        for (qsizetype i = 0; i < take.entries.size(); ++i) {
+            const TakeEntry& got = take.entries.at(i);
+            const TakeEntry& want = c.entries.at(i);
+            EXPECT_EQ(got.section, want.section) << i;
+            EXPECT_NEAR(got.enteredAt, want.enteredAt, 1e-9) << i;
+            EXPECT_NEAR(got.pausedSeconds, want.pausedSeconds, 1e-9) << i;
+            EXPECT_NEAR(got.waitingSeconds, want.waitingSeconds, 1e-9) << i;
+            EXPECT_NEAR(got.leftAt, want.leftAt, 1e-9) << i;
+            EXPECT_EQ(got.exit, want.exit) << i;
+        }
+        EXPECT_EQ(take.end, c.end);
+        for (int section = 0; section < 3; ++section)
+            EXPECT_EQ(take.attempts(section), c.attempts.at(section)) << section;
+    }
+}
+
+// A retake needs a section of a started script: at rest or once complete it does nothing.
+TEST(TakeRecorder, ARetakeOutsideAStartedSectionDoesNothing) {
+    Recorded r;
+    QSignalSpy retaken(r.store.get(), &Store::retaken);
+    r.store->retake();
+    EXPECT_FALSE(r.store->running());
+    EXPECT_FALSE(r.recorder.takeInProgress());
+    r.store->toggle();
+    r.at(100);
+    r.store->tick();
+    ASSERT_TRUE(r.store->finished());
+    r.store->retake();
+    EXPECT_TRUE(r.store->finished());
+    EXPECT_EQ(retaken.count(), 0);
+
+    // Paused in the second section: the section starts again, running.
+    r.store->jump(1);
+    r.store->toggle();
+    r.at(104);
+    r.store->pause();
+    EXPECT_EQ(r.store->remaining(), 16);
+    r.store->retake();
+    EXPECT_TRUE(r.store->running());
+    EXPECT_EQ(r.store->index(), 1);
+    EXPECT_EQ(r.store->remaining(), 20);
+    EXPECT_EQ(retaken.count(), 1);
 }
 
 TEST(TakeRecorder, KeepsThePlanAndTheStartDate) {

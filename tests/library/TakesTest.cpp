@@ -101,3 +101,34 @@ TEST(Takes, SaysAFailedWriteOnce) {
     EXPECT_TRUE(problems[0][0].toString().startsWith(u"Could not"_s))
         << qPrintable(problems[0][0].toString());
 }
+
+// Keeping another attempt changes the take in the history at once and in the file a moment later, where the
+// next start finds it.
+TEST(Takes, KeepsAnotherAttemptInTheHistoryAndTheFile) {
+    Recorded r;
+    r.store->toggle();
+    r.at(4);
+    r.store->retake();
+    r.at(14.5);
+    r.store->tick();
+    r.at(20);
+    r.takes.endTake();
+    ASSERT_EQ(r.takes.history().size(), 1);
+    const Take ended = r.takes.history().first();
+    ASSERT_EQ(ended.attempts(0), (QList<qsizetype>{0, 1}));
+    EXPECT_EQ(ended.keptAttempt(0), 1);
+
+    QSignalSpy changed(&r.takes, &Takes::historyChanged);
+    const std::optional<Take> kept = r.takes.keep(ended.id, 0);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->keptAttempt(0), 0);
+    EXPECT_EQ(r.takes.history().first().keptAttempt(0), 0);
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_FALSE(r.takes.keep(QUuid::createUuid(), 0)) << "no such take";
+    EXPECT_FALSE(r.takes.keep(ended.id, 9)) << "no such entry";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.bytes().contains("\"kept\":true"); }, 5000));
+    const QList<Take> read = r.afterADeath();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first().keptAttempt(0), 0);
+    EXPECT_EQ(read.first(), *kept);
+}

@@ -1,5 +1,6 @@
 #include "platform/DesktopServices.h"
 #include "platform/PlatformTexts.h"
+#include "tests/support/MailDesktop.h"
 
 #include <QDesktopServices>
 #include <QObject>
@@ -30,6 +31,8 @@ public Q_SLOTS:
 } // namespace
 
 TEST(DesktopServices, MailLinkAndFolderGoToTheDesktop) {
+    MailDesktop desktop;
+    desktop.setUpMailProgram();
     UrlCatcher catcher;
     ASSERT_TRUE(DesktopServices::mailSupport().has_value());
     ASSERT_TRUE(DesktopServices::openFolder(u"/tmp/Pacewell folder"_s).has_value());
@@ -37,6 +40,18 @@ TEST(DesktopServices, MailLinkAndFolderGoToTheDesktop) {
     EXPECT_EQ(catcher.opened[0], QUrl(u"mailto:"_s + DesktopServices::supportAddress()));
     EXPECT_TRUE(DesktopServices::supportAddress().contains(u'@'));
     EXPECT_EQ(catcher.opened[1].toLocalFile(), u"/tmp/Pacewell folder"_s);
+}
+
+// Without a mail program the link would go out and fail unseen: it is not sent, and the sentence gives the
+// address to write to.
+TEST(DesktopServices, WithoutAMailProgramTheMailLinkSaysSoAndNamesTheAddress) {
+    MailDesktop desktop;
+    UrlCatcher catcher;
+    const Result<void> mailed = DesktopServices::mailSupport();
+    ASSERT_FALSE(mailed.has_value());
+    EXPECT_EQ(mailed.error().message, u"No mail program is set up on this computer. Write to "_s +
+                                          DesktopServices::supportAddress() + u"."_s);
+    EXPECT_TRUE(catcher.opened.isEmpty());
 }
 
 TEST(PlatformTexts, NamesThisDesktop) {

@@ -100,6 +100,15 @@ TEST(SymbolIcon, FollowsThePaletteAndCanChangeSymbol) {
         EXPECT_TRUE(tinted);
     }
 
+    // Disabled, in the palette's disabled text colour, as light as the text of a disabled button.
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(180, 170, 160));
+    button.setPalette(palette);
+    if (QIcon::themeName().isEmpty()) {
+        const QImage disabled = button.icon().pixmap(QSize(24, 24), QIcon::Disabled).toImage();
+        EXPECT_TRUE(coverage(disabled, QColor(180, 170, 160)).second);
+        EXPECT_GT(coverage(disabled, QColor(180, 170, 160)).first, 0.05);
+    }
+
     SymbolIcon::apply(&button, u"pause.fill"_s);
     EXPECT_EQ(SymbolIcon::symbolOf(&button), u"pause.fill"_s);
     EXPECT_EQ(button.findChildren<SymbolIcon*>().size(), 1);

@@ -35,6 +35,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
     EXPECT_FALSE(preferences->viewerEnabled());
     EXPECT_FALSE(preferences->viewerControl());
     EXPECT_EQ(preferences->viewerPort(), 8757);
+    EXPECT_EQ(preferences->roughCutHandle(), 0.3);
     // The stage view starts as today's window would have it: on another screen, unmirrored, no guide.
     EXPECT_EQ(preferences->stageScreen(), QString());
     EXPECT_EQ(preferences->stageTextSize(), 44.0);
@@ -50,7 +51,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
 
 TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
     const auto& table = Preferences::definitions();
-    ASSERT_EQ(table.size(), 19);
+    ASSERT_EQ(table.size(), 20);
     EXPECT_EQ(Preferences::definition(Preferences::Key::ScriptTextSize).name, u"scriptTextSize"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::AutoAdvance).name, u"autoAdvance"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);
@@ -145,6 +146,29 @@ TEST(Preferences, StoredTextsReadAsTheKeysTypeOrAsTheDefault) {
             std::ranges::find(table, QString::fromUtf8(c.key), &Preferences::Definition::name)->key;
         EXPECT_EQ(reader.value(key), c.expected) << c.key << " = " << c.stored.toStdString();
     }
+}
+
+TEST(Preferences, TheTextSizeReadsWithinItsRangeWhateverIsStored) {
+    const struct {
+        QString stored;
+        double read;
+    } cases[] = {
+        {u"25"_s, 25},  {u"18.7"_s, 18.7}, {u"18"_s, 18},   {u"40"_s, 40},    {u"17.9"_s, 18},
+        {u"-5"_s, 18},  {u"0"_s, 18},      {u"40.5"_s, 40}, {u"1e9"_s, 40},   {u"1e308"_s, 40},
+        {u"nan"_s, 25}, {u"inf"_s, 25},    {u"-inf"_s, 25}, {u"large"_s, 25},
+    };
+    for (const auto& c : cases) {
+        const auto preferences = Preferences::createTemporary();
+        writeRaw(*preferences, u"scriptTextSize"_s, c.stored);
+        Preferences reader(preferences->path());
+        EXPECT_EQ(reader.scriptTextSize(), c.read) << c.stored.toStdString();
+    }
+    // What is announced is what reads.
+    const auto preferences = Preferences::createTemporary();
+    QSignalSpy sizes(preferences.get(), &Preferences::scriptTextSizeChanged);
+    preferences->setScriptTextSize(1e9);
+    ASSERT_EQ(sizes.count(), 1);
+    EXPECT_EQ(sizes.first().first().toDouble(), 40.0);
 }
 
 TEST(Preferences, UnreadableValuesAreNotStored) {

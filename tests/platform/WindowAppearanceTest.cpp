@@ -1,6 +1,7 @@
 #include "platform/WindowAppearance.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/Colors.h"
+#include "platform/Palettes.h"
 #include "platform/Preferences.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/TextTone.h"
@@ -78,6 +79,29 @@ TEST(WindowAppearance, SwitchReachesChildWindowsAndSystemGivesBackThePlatformPal
     EXPECT_EQ(f.window.palette(), QApplication::palette());
     EXPECT_EQ(box->palette(), QApplication::palette());
     EXPECT_EQ(QToolTip::palette(), QApplication::palette());
+}
+
+// Choosing the scheme the desktop is in already changes nothing: the window keeps the desktop's palette.
+TEST(WindowAppearance, ForcingThePlatformsOwnSchemeKeepsThePlatformsPalette) {
+    const QPalette platform = QApplication::palette();
+    for (const ColorScheme platformScheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        SCOPED_TRACE(platformScheme == ColorScheme::Dark ? "dark desktop" : "light desktop");
+        // A desktop palette unlike ours in every colour.
+        QPalette desktop = Palettes::forScheme(platformScheme, QColor(0x80, 0x40, 0xc0));
+        desktop.setColor(QPalette::Window, platformScheme == ColorScheme::Dark ? QColor(0x10, 0x20, 0x30)
+                                                                               : QColor(0xe0, 0xe8, 0xf0));
+        QApplication::setPalette(desktop);
+        Fixture f;
+        const bool dark = platformScheme == ColorScheme::Dark;
+        f.preferences->setAppearance(dark ? u"dark"_s : u"light"_s);
+        EXPECT_EQ(f.window.palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        EXPECT_FALSE(f.window.testAttribute(Qt::WA_SetPalette));
+        f.preferences->setAppearance(dark ? u"light"_s : u"dark"_s);
+        EXPECT_EQ(isDark(f.window), !dark);
+        EXPECT_NE(f.window.palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        EXPECT_EQ(f.window.palette().color(QPalette::Highlight), desktop.color(QPalette::Highlight));
+    }
+    QApplication::setPalette(platform);
 }
 
 TEST(TextTone, SecondaryTextIsPrimaryAt80PercentUnlessContrastIsIncreased) {

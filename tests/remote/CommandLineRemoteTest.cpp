@@ -54,6 +54,8 @@ TEST(CommandLineRemote, EachCommandActsOnTheWindowOrIsRefusedAsItsMenuItemWouldB
         {"next", paused, Kind::Next, 0, u"Ready"_s, 2},
         {"previous", paused, Kind::Previous, 0, u"Ready"_s, 0},
         {"restart", paused, Kind::Restart, 0, u"Ready"_s, 0},
+        {"retake runs the paused section again", paused, Kind::Retake, 0, u"Running"_s, 1},
+        {"retake with nothing started", [] {}, Kind::Retake, 2, u"Ready"_s, 0},
         {"previous at the first section", [] {}, Kind::Previous, 2, u"Ready"_s, 0},
         {"next at the last section", [&] { f.store->jump(2); }, Kind::Next, 2, u"Ready"_s, 2},
         {"toggle with a sheet open", [&] { paused(), f.openSheet(); }, Kind::Toggle, 2, u"Paused"_s, 1},

@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -234,32 +235,105 @@ TEST(MediaPlayer, ATakenNameLeavesTheRemoteWorkingWithoutThePlayer) {
     EXPECT_TRUE(f.store->running());
 }
 
+namespace {
+
+// playerctl on the fixture's bus; each run waits, with the event loop running so that the player answers.
+struct Playerctl {
+    QString program = QStandardPaths::findExecutable(u"playerctl"_s);
+    QString busAddress;
+
+    struct Run {
+        int status = -1;
+        QString output;
+        QString error;
+    };
+    Run operator()(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, busAddress);
+        process.setProcessEnvironment(environment);
+        process.start(program, QStringList{u"--player=pacewell"_s} + arguments);
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
+            qFatal("playerctl did not finish");
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    }
+};
+
+// Every processor busy for at most `seconds`, ended with the test.
+struct CpuLoad {
+    QProcess stress;
+    explicit CpuLoad(int seconds) {
+        const int workers = 2 * std::max(1, QThread::idealThreadCount());
+        stress.start(
+            QStandardPaths::findExecutable(u"stress-ng"_s),
+            {u"--cpu"_s, QString::number(workers), u"--timeout"_s, u"%1s"_s.arg(seconds), u"--quiet"_s});
+        stress.waitForStarted();
+    }
+    ~CpuLoad() {
+        stress.kill();
+        stress.waitForFinished();
+    }
+    bool running() const { return stress.state() == QProcess::Running; }
+};
+
+} // namespace
+
 TEST(MediaPlayer, PlayerctlDrivesPlaybackAndReadsIt) {
-    const QString playerctl = QStandardPaths::findExecutable(u"playerctl"_s);
-    if (playerctl.isEmpty())
+    Playerctl run;
+    if (run.program.isEmpty())
         GTEST_SKIP() << "playerctl is not installed";
     PlayerFixture p;
     if (!p.start())
         GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    run.busAddress = p.bus.address();
     RemoteFixture& f = *p.f;
-    const auto run = [&](const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, p.bus.address());
-        process.setProcessEnvironment(environment);
-        process.start(playerctl, QStringList{u"--player=pacewell"_s} + arguments);
-        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
-            qFatal("playerctl did not finish");
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    };
-    EXPECT_EQ(run({u"status"_s}), u"Stopped"_s);
+    EXPECT_EQ(run({u"status"_s}).output, u"Stopped"_s);
     run({u"play-pause"_s});
     EXPECT_TRUE(f.store->running());
-    EXPECT_EQ(run({u"status"_s}), u"Playing"_s);
+    EXPECT_EQ(run({u"status"_s}).output, u"Playing"_s);
     run({u"next"_s});
     EXPECT_EQ(f.store->index(), 1);
-    EXPECT_EQ(run({u"metadata"_s, u"title"_s}), u"Section 2"_s);
+    EXPECT_EQ(run({u"metadata"_s, u"title"_s}).output, u"Section 2"_s);
     run({u"previous"_s});
     EXPECT_EQ(f.store->index(), 0);
-    EXPECT_EQ(run({u"metadata"_s, u"album"_s}), u"Demo"_s);
+    EXPECT_EQ(run({u"metadata"_s, u"album"_s}).output, u"Demo"_s);
+}
+
+// With every processor busy, each command right after reading the title still reaches the player and does
+// what it says: nothing answers "No player could handle this command".
+TEST(MediaPlayer, PlayerctlCommandsReachThePlayerOnABusyMachine) {
+    Playerctl run;
+    if (run.program.isEmpty() || QStandardPaths::findExecutable(u"stress-ng"_s).isEmpty())
+        GTEST_SKIP() << "playerctl and stress-ng are needed";
+    PlayerFixture p;
+    if (!p.start())
+        GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    run.busAddress = p.bus.address();
+    RemoteFixture& f = *p.f;
+    const CpuLoad load(40);
+    ASSERT_TRUE(load.running());
+    const auto expectDone = [&](const QStringList& arguments) {
+        const Playerctl::Run done = run(arguments);
+        EXPECT_EQ(done.status, 0) << arguments.join(u' ').toStdString() << ": " << done.error.toStdString();
+        EXPECT_TRUE(done.error.isEmpty()) << done.error.toStdString();
+        return done.output;
+    };
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        for (int section = 0; section < 3; ++section) {
+            EXPECT_EQ(expectDone({u"metadata"_s, u"title"_s}), u"Section %1"_s.arg(section + 1));
+            expectDone({u"play-pause"_s});
+            EXPECT_TRUE(f.store->running());
+            EXPECT_EQ(expectDone({u"status"_s}), u"Playing"_s);
+            expectDone({u"play-pause"_s});
+            EXPECT_EQ(f.store->stateLabel(), u"Paused"_s);
+            if (section < 2)
+                expectDone({u"next"_s});
+        }
+        EXPECT_EQ(f.store->index(), 2);
+        expectDone({u"stop"_s});
+        EXPECT_EQ(f.store->index(), 0);
+        EXPECT_EQ(f.store->stateLabel(), u"Ready"_s);
+    }
 }

@@ -108,6 +108,7 @@ enum class Do {
     Tick,
     Next,
     Previous,
+    Retake,
     Restart
 };
 
@@ -153,6 +154,9 @@ void run(Followed& f, const QList<Step>& steps, const QString& video) {
             break;
         case Do::Previous:
             f.trigger(WindowCommands::Command::PreviousSection);
+            break;
+        case Do::Retake:
+            f.trigger(WindowCommands::Command::RetakeSection);
             break;
         case Do::Restart:
             f.trigger(WindowCommands::Command::RestartScript);
@@ -482,6 +486,85 @@ TEST(ObsFollower, ChaptersOnTheVideosTimelineTable) {
             stored.append(
                 {chapter.title, std::llround(chapter.start * 1000), std::llround(chapter.end * 1000)});
         EXPECT_EQ(stored, c.chapters);
+    }
+}
+
+// Every attempt over retakes lies where the video shows it, times worked out by hand (sections of 10 s): a
+// pause in OBS stands the video still and pauses the countdown with it; a retake while OBS is paused starts
+// the countdown, and what it counts before OBS resumes is not in the video. The chapters beside the video
+// start where each section's kept attempt does.
+TEST(ObsFollower, AttemptsOnTheVideosTimelineTable) {
+    const struct {
+        const char* name;
+        QList<Step> steps;
+        QList<VideoSpan> attempts; // every entry's place in the video
+        QList<QList<qsizetype>> perSection;
+        QList<Mark> chapters;
+    } cases[] = {
+        {"a retake while OBS records",
+         {{0, Do::Record},
+          {4, Do::Retake},
+          {14.5, Do::Tick},
+          {24.5, Do::Tick},
+          {30, Do::ObsStopping},
+          {31.2, Do::ObsStopped}},
+         {{0, 4}, {4, 14}, {14, 24}, {24, 30}},
+         {{0, 1}, {2}, {3}},
+         {{u"Section 1"_s, 4000, 14000}, {u"Section 2"_s, 14000, 24000}, {u"Section 3"_s, 24000, 30000}}},
+        {"a retake after a pause in OBS only",
+         {{0, Do::Record},
+          {4, Do::ObsPause},
+          {8, Do::ObsResume},
+          {10, Do::Retake},
+          {20.5, Do::Tick},
+          {25, Do::ObsStopping},
+          {26.2, Do::ObsStopped}},
+         {{0, 6}, {6, 16}, {16, 21}},
+         {{0, 1}, {2}, {}},
+         {{u"Section 1"_s, 6000, 16000}, {u"Section 2"_s, 16000, 21000}}},
+        {"a retake during a pause in OBS",
+         {{0, Do::Record},
+          {4, Do::ObsPause},
+          {6, Do::Retake},
+          {9, Do::ObsResume},
+          {16.5, Do::Tick},
+          {20, Do::ObsStopping},
+          {21.2, Do::ObsStopped}},
+         {{0, 4}, {4, 11}, {11, 15}},
+         {{0, 1}, {2}, {}},
+         {{u"Section 1"_s, 4000, 11000}, {u"Section 2"_s, 11000, 15000}}},
+        {"retakes in the second section after going back to it",
+         {{0, Do::Record},
+          {10.5, Do::Tick},
+          {13, Do::Next},
+          {14, Do::Toggle},
+          {16, Do::Previous},
+          {17, Do::Toggle},
+          {19, Do::Retake},
+          {29.5, Do::Tick},
+          {32, Do::ObsStopping},
+          {33.2, Do::ObsStopped}},
+         {{0, 10}, {10, 13}, {13, 16}, {16, 19}, {19, 29}, {29, 32}},
+         {{0}, {1, 3, 4}, {2, 5}},
+         {{u"Section 1"_s, 0, 19000}, {u"Section 2"_s, 19000, 29000}, {u"Section 3"_s, 29000, 32000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Followed f;
+        f.options.saveChapters = true;
+        QTemporaryDir videos;
+        const QString video = videos.filePath(u"take.mkv"_s);
+        run(f, c.steps, video);
+        ASSERT_TRUE(f.noticed());
+        ASSERT_FALSE(f.ended.isEmpty());
+        const Take& take = f.ended.last();
+        QList<VideoSpan> places;
+        for (const TakeEntry& entry : take.entries)
+            places.append(entry.video.value_or(VideoSpan{-1, -1}));
+        EXPECT_EQ(places, c.attempts);
+        for (int section = 0; section < 3; ++section)
+            EXPECT_EQ(take.attempts(section), c.perSection.at(section)) << section;
+        EXPECT_EQ(marksIn(contents(videos.filePath(u"take.ffmetadata"_s))), c.chapters);
     }
 }
 

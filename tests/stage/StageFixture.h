@@ -19,13 +19,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The tests run on three offscreen screens (tests/data/screens.json): Desk, where the main window
+// The tests run on three offscreen screens (tests/data/stage-screens.json): Desk, where the main window
 // stands, then Stage and Side.
 inline QScreen* screenNamed(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->name() == name)
             return screen;
-    qFatal("no screen named %s: run with the offscreen platform's screens.json", qPrintable(name));
+    qFatal("no screen named %s: run with the offscreen platform's stage-screens.json", qPrintable(name));
     return nullptr;
 }
 

@@ -51,7 +51,7 @@ TEST(StageSettings, TheTextTheMirrorAndTheGuideAreStoredAsTheyChange) {
     FakeScreens screens;
     StageSettings form(*preferences, screens);
     EXPECT_EQ(form.textSizeLabel()->text(), u"Stage text size: 44 pt"_s);
-    EXPECT_EQ(form.guideHeightLabel()->text(), u"Guide height: 33 %"_s);
+    EXPECT_EQ(form.guideSwitch()->text(), u"Reading guide at 33 %"_s);
     EXPECT_FALSE(form.mirrorSwitch()->isChecked());
     EXPECT_FALSE(form.guideSwitch()->isChecked());
     EXPECT_FALSE(form.guideHeightSlider()->isEnabled());
@@ -66,7 +66,7 @@ TEST(StageSettings, TheTextTheMirrorAndTheGuideAreStoredAsTheyChange) {
     EXPECT_EQ(preferences->guideHeight(), 50);
     EXPECT_TRUE(form.guideHeightSlider()->isEnabled());
     EXPECT_EQ(form.textSizeLabel()->text(), u"Stage text size: 60 pt"_s);
-    EXPECT_EQ(form.guideHeightLabel()->text(), u"Guide height: 50 %"_s);
+    EXPECT_EQ(form.guideSwitch()->text(), u"Reading guide at 50 %"_s);
 
     // Changed elsewhere, shown here.
     preferences->setValue(Key::ReadingGuide, false);

@@ -11,12 +11,19 @@ inline constexpr auto Auto = TakeExit::AutoAdvance;
 inline constexpr auto Next = TakeExit::Next;
 inline constexpr auto Jump = TakeExit::Jump;
 inline constexpr auto Over = TakeExit::EndOfTake;
+inline constexpr auto Again = TakeExit::Retake;
 } // namespace TakeExits
+
+inline void PrintTo(const VideoSpan& v, std::ostream* out) {
+    *out << v.start << "-" << v.end;
+}
 
 // Entries as a failed expectation shows them.
 inline void PrintTo(const TakeEntry& e, std::ostream* out) {
     *out << "{section " << e.section << ", entered " << e.enteredAt << ", paused " << e.pausedSeconds
          << ", waiting " << e.waitingSeconds << ", left " << e.leftAt << ", exit " << int(e.exit);
+    if (e.kept)
+        *out << ", kept";
     if (e.video)
         *out << ", video " << e.video->start << "-" << e.video->end;
     *out << "}";

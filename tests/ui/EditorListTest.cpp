@@ -1,8 +1,13 @@
+#include "core/ScriptFormat.h"
+#include "tests/support/Watchdog.h"
 #include "tests/ui/EditorTestSupport.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -156,4 +161,35 @@ TEST(EditorList, ARowLeftWithoutASectionIgnoresEdits) {
     type(seconds, u"0"_s);
     script->insertPlainText(u"lost"_s);
     EXPECT_EQ(*open.editor->candidate(), *before);
+}
+
+// Qt lays out a run without a break opportunity in time that grows with the square of its length when it
+// may break at word boundaries: a legal file whose script cell is one run of letters took minutes.
+TEST(EditorList, ALegalFileWithAnUnbrokenTwoMegabyteCellOpensAndTakesTyping) {
+    const QByteArray head = "| Section | Time | Script |\n| --- | --- | --- |\n| Intro | 0:00\u20130:10 | ";
+    const QByteArray tail = " |\n";
+    const qsizetype letters = 2'000'000 - head.size() - tail.size();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"exactly2M.md"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(head + QByteArray(letters, 'a') + tail);
+    file.close();
+    ASSERT_EQ(QFileInfo(path).size(), 2'000'000);
+    const Result<Recording> imported = ScriptFormat::read(path);
+    ASSERT_TRUE(imported.has_value()) << imported.error().message.toStdString();
+
+    std::unique_ptr<OpenEditor> open;
+    {
+        const Watchdog watchdog(std::chrono::seconds(10), "opening the editor on a 2 MB unbroken cell");
+        open = std::make_unique<OpenEditor>(*imported);
+        QPlainTextEdit* script = open->textEditor(u"Script text for Intro"_s);
+        ASSERT_TRUE(script);
+        EXPECT_EQ(script->toPlainText().size(), letters);
+        script->setFocus(Qt::MouseFocusReason);
+        type(script, u"b"_s);
+        open->editor->grab();
+    }
+    EXPECT_EQ(open->editor->candidate()->cues[0].script.size(), letters + 1);
+    EXPECT_TRUE(open->editor->changed());
 }

@@ -1,6 +1,8 @@
 #include "tests/ui/EditorTestSupport.h"
 
+#include <QAbstractScrollArea>
 #include <QPushButton>
+#include <QScrollBar>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -322,6 +324,29 @@ TEST(EditorImport, APastedTableReplacesTheSectionsOrExplainsWhyNot) {
             EXPECT_EQ(open.editor->candidate()->id, draft.id);
         }
     }
+}
+
+// A long draft scrolled to its end: the imported sections show from the first.
+TEST(EditorImport, TheListShowsTheFirstImportedSection) {
+    OpenEditor open(makeRecording(40));
+    QScrollBar* bar = nullptr;
+    for (QAbstractScrollArea* area : open.editor->findChildren<QAbstractScrollArea*>())
+        if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+            bar = area->verticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->setValue(bar->maximum());
+    open.button(u"Import a pasted Markdown table"_s)->click();
+    QString table = u"| Section | Time | Script |\n"_s;
+    const auto clock = [](int seconds) {
+        return u"%1:%2"_s.arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+    };
+    for (int row = 0; row < 30; ++row)
+        table += u"| Part %1 | %2\u2013%3 | x |\n"_s.arg(row + 1).arg(clock(row * 10), clock(row * 10 + 10));
+    open.textEditor(u"Markdown table to import"_s)->setPlainText(table);
+    open.button(u"Import table"_s)->click();
+    ASSERT_EQ(open.importMessage(), u"Imported 30 sections."_s);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_NE(open.field(u"Duration for Part 1, in seconds"_s), nullptr);
 }
 
 TEST(EditorImport, ImportedSecondsAreShownAndSaved) {

@@ -128,7 +128,7 @@ TEST(LibraryPaneState, EveryControlFollowsTheLibraryAndTheWindow) {
             EXPECT_TRUE(f.shows(name)) << name.toStdString();
         for (const QString& name : c.hidden)
             EXPECT_FALSE(f.shows(name)) << name.toStdString();
-        for (CueRow* row : f.list()->boundRows())
+        for (LibrarySectionRow* row : f.list()->boundRows())
             EXPECT_EQ(row->isEnabled(), c.rowsEnabled) << row->index();
     }
 }

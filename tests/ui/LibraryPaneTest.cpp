@@ -1,14 +1,18 @@
+#include "platform/Typography.h"
+#include "tests/support/Watchdog.h"
 #include "tests/ui/LibraryPaneTestSupport.h"
 
-#include "ui/library/CueRowLayout.h"
 #include "ui/library/FileButtons.h"
+#include "ui/library/LibrarySectionLayout.h"
 #include "ui/library/TextSizeSlider.h"
+#include "ui/widgets/TabularLabel.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,20 +56,46 @@ TEST(LibraryPane, ChoosingAScriptSelectsItAndListsItsSections) {
     EXPECT_EQ(chooser->currentIndex(), 0);
 }
 
+// Qt's combo box on Linux names itself after its current item; assistive technologies take "Saved script"
+// from the label that names it, which the bus reports as labelled-by (see tests/desktop).
+TEST(LibraryPane, TheChooserIsLabelledSavedScriptAndNamedAfterTheScript) {
+    PaneFixture f;
+    f.loadWith({makeRecording(2, 10, u"Product tour"_s)});
+    auto* chooser = f.control<QComboBox>(u"Saved script"_s);
+    ASSERT_NE(chooser, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chooser);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Product tour"_s);
+    QStringList labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{u"Saved script"_s});
+}
+
+TEST(LibraryPane, EditAndTheTrashButtonSitAtTheStylesSpacing) {
+    PaneFixture f;
+    f.loadWith({makeRecording(2)});
+    QWidget* edit = f.control(u"Edit"_s);
+    QWidget* trash = f.control(u"Delete script"_s);
+    ASSERT_TRUE(edit && trash);
+    const int gap = trash->geometry().left() - edit->geometry().right() - 1;
+    EXPECT_EQ(gap, f.pane->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+}
+
 TEST(LibraryPane, RowsAreNumberedAndLabelledForScreenReaders) {
     for (const auto& [index, number] : {std::pair{0, "01"}, {8, "09"}, {9, "10"}, {99, "100"}, {999, "1000"}})
-        EXPECT_EQ(CueRowLayout::numberText(index), QString::fromLatin1(number));
+        EXPECT_EQ(LibrarySectionLayout::numberText(index), QString::fromLatin1(number));
 
     PaneFixture f;
     Recording script = makeRecording(3);
     script.cues[1].script.clear();
     f.loadWith({script});
-    CueRow* current = f.row(0);
-    CueRow* silent = f.row(1);
+    LibrarySectionRow* current = f.row(0);
+    LibrarySectionRow* silent = f.row(1);
     ASSERT_TRUE(current && silent);
     EXPECT_EQ(spokenName(current), u"Current section. Section 1, 10 seconds. Say line 1"_s);
     EXPECT_EQ(spokenName(silent), u"Section 2, 10 seconds. "_s);
-    EXPECT_EQ(CueRowLayout::shownScript(script.cues[1]), u"No script text"_s);
+    EXPECT_EQ(LibrarySectionLayout::shownScript(script.cues[1]), u"No script text"_s);
     EXPECT_EQ(current->accessibleDescription(), u"Cue this section and pause playback"_s);
     // The current row is taller by its "Current section" label.
     EXPECT_GT(f.list()->rowRect(0).height(), f.list()->rowRect(2).height());
@@ -76,7 +106,7 @@ TEST(LibraryPane, PressingARowCuesItsSectionAndPauses) {
     f.loadWith({makeRecording(4)});
     f.store().toggle();
     ASSERT_TRUE(f.store().running());
-    CueRow* third = f.row(2);
+    LibrarySectionRow* third = f.row(2);
     ASSERT_NE(third, nullptr);
     QTest::mouseClick(third, Qt::LeftButton);
     EXPECT_EQ(f.store().index(), 2);
@@ -140,6 +170,25 @@ TEST(LibraryPane, ARowTallerThanTheListShowsFromItsTitle) {
     EXPECT_LE(std::abs(f.offCentre(11)), 1);
 }
 
+// Rows are estimated until they come into view; one measured taller or shorter must not move the rows
+// already shown.
+TEST(LibraryPane, ScrollingUpIntoRowsNotMeasuredYetKeepsTheRowsInViewSteady) {
+    PaneFixture f;
+    f.accessibility.setReduceMotion(true);
+    Recording script = longScript(200);
+    for (qsizetype i = 0; i < script.cues.size(); ++i)
+        script.cues[i].script = u"WWWW "_s.repeated(10 + int(i % 13)); // wider than an average text
+    f.loadWith({script});
+    f.store().jump(150);
+    QScrollBar* bar = f.list()->verticalScrollBar();
+    for (int step = 0; step < 60; ++step) {
+        const qsizetype shown = f.list()->boundRows().constFirst()->index();
+        const int before = f.list()->rowRect(shown).top();
+        bar->setValue(bar->value() - 20);
+        ASSERT_EQ(f.list()->rowRect(shown).top(), before + 20) << "step " << step << ", section " << shown;
+    }
+}
+
 TEST(LibraryPane, TheTextSizeSliderStoresTheSizeAndKeepsTheCurrentRowCentred) {
     PaneFixture f;
     f.accessibility.setReduceMotion(true);
@@ -167,6 +216,45 @@ TEST(LibraryPane, TheTextSizeSliderStoresTheSizeAndKeepsTheCurrentRowCentred) {
     EXPECT_EQ(slider->value(), 18);
     EXPECT_TRUE(f.shows(u"18 pt"_s));
     EXPECT_LE(std::abs(f.offCentre(150)), 1);
+}
+
+// The size beside the slider is in the interface's face, not a typewriter's, and keeps one width.
+TEST(LibraryPane, TheTextSizeFigureIsInTheInterfaceFaceAndKeepsItsWidth) {
+    PaneFixture f;
+    TabularLabel* figure = nullptr;
+    for (TabularLabel* label : f.pane->findChildren<TabularLabel*>())
+        if (label->text() == u"25 pt"_s)
+            figure = label;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->font().family(), Typography::font(TextStyle::Caption).family());
+    EXPECT_EQ(figure->font().pointSizeF(), Typography::font(TextStyle::Caption).pointSizeF());
+    const qreal width = figure->naturalWidth();
+    for (int points = 18; points <= 40; ++points) {
+        f.preferences->setScriptTextSize(points);
+        EXPECT_EQ(figure->naturalWidth(), width) << points;
+    }
+}
+
+// A size written by hand or by another version is shown and drawn at the nearest end of the range.
+TEST(LibraryPane, AStoredTextSizeOutsideTheRangeIsShownAndDrawnAtItsEnd) {
+    const auto rowHeightAt = [](double stored) {
+        PaneFixture f;
+        f.loadWith({longScript(3)});
+        f.preferences->setScriptTextSize(stored);
+        return f.list()->rowRect(1).height();
+    };
+    const struct {
+        double stored;
+        int shown;
+    } cases[] = {{1e9, 40}, {41, 40}, {-5, 18}, {0, 18}, {17.5, 18}};
+    for (const auto& c : cases) {
+        PaneFixture f;
+        f.loadWith({longScript(3)});
+        f.preferences->setScriptTextSize(c.stored);
+        EXPECT_TRUE(f.shows(QString::number(c.shown) + u" pt"_s)) << c.stored;
+        EXPECT_EQ(f.control<TextSizeSlider>(u"Script text size"_s)->value(), c.shown) << c.stored;
+        EXPECT_EQ(f.list()->rowRect(1).height(), rowHeightAt(c.shown)) << c.stored;
+    }
 }
 
 TEST(LibraryPane, FileButtonsTakeOneRowOnlyWhenItFits) {
@@ -230,4 +318,37 @@ TEST(LibraryPane, TheBannerAsksForRecoveryAndForTheFolder) {
     EXPECT_EQ(recovery.count(), 1);
     EXPECT_EQ(folder.count(), 1);
     EXPECT_TRUE(f.store().needsRecovery()); // the window confirms before anything is replaced
+}
+
+// Qt lays out a run without a break opportunity in time that grows with the square of its length when it
+// may break at word boundaries: a saved script with a million letters in a row froze every start.
+TEST(LibraryPane, TextsOfAMillionCharactersShowWithoutFreezing) {
+    const QString run(1'000'000, u'a');
+    const struct {
+        const char* name;
+        QString title;
+        QString script;
+    } cases[] = {
+        {"an unbroken script text", u"Long"_s, run},
+        {"words, then an unbroken run", u"Long"_s, u"Say these words first. "_s.repeated(10) + run},
+        {"an unbroken title", run, u"Say it."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaneFixture f;
+        f.accessibility.setReduceMotion(true);
+        Recording script = longScript(3);
+        script.title = run;
+        script.cues[0].title = c.title;
+        script.cues[0].script = c.script;
+        {
+            const Watchdog watchdog(std::chrono::seconds(10), c.name);
+            f.loadWith({script});
+            f.pane->grab(); // paints every row in view
+        }
+        ASSERT_NE(f.row(0), nullptr);
+        // Broken into lines at the row's width, and shown from its top.
+        EXPECT_GT(f.list()->rowRect(0).height(), 100'000);
+        EXPECT_EQ(f.list()->rowRect(0).top(), 18);
+    }
 }

@@ -2,9 +2,9 @@
 
 #include "tests/library/StoreHarness.h"
 #include "tests/ui/WindowParts.h"
-#include "ui/library/CueList.h"
-#include "ui/library/CueRow.h"
 #include "ui/library/LibraryPane.h"
+#include "ui/library/LibrarySectionList.h"
+#include "ui/library/LibrarySectionRow.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -46,7 +46,7 @@ struct PaneFixture {
     }
 
     Store& store() { return *harness.store; }
-    CueList* list() const { return pane->sectionsList(); }
+    LibrarySectionList* list() const { return pane->sectionsList(); }
 
     // Loads `scripts`; the first one is selected.
     void loadWith(const QList<Recording>& scripts) { harness.loadWith(scripts); }
@@ -72,8 +72,8 @@ struct PaneFixture {
     }
 
     // The row of a section when it exists as a widget.
-    CueRow* row(qsizetype index) const {
-        for (CueRow* row : list()->boundRows())
+    LibrarySectionRow* row(qsizetype index) const {
+        for (LibrarySectionRow* row : list()->boundRows())
             if (row->index() == index)
                 return row;
         return nullptr;

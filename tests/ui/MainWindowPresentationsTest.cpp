@@ -1,7 +1,9 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/window/WindowActions.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -129,6 +131,32 @@ TEST(MainWindowPresentations, LibraryFolderOpensTheFolderHoldingTheLibrary) {
     f.window->flows().showLibraryFolder();
     QDesktopServices::unsetUrlHandler(u"file"_s);
     EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(f.library.path()).absolutePath())}));
+}
+
+// On a small screen every sheet and dialog opens inside the screen and centred on the window.
+TEST(MainWindowPresentations, EachOpensCentredOnTheWindowInsideASmallScreen) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == u"1280x720"_s)
+            small = screen;
+    ASSERT_NE(small, nullptr) << "the offscreen screens of tests/data/screens.json";
+    const QRect area = small->availableGeometry();
+    for (const Command opening :
+         {Command::EditScript, Command::FormatHelp, Command::ExportChapters, Command::DeleteScript}) {
+        SCOPED_TRACE(int(opening));
+        WindowFixture f("[]");
+        f.window->setScreen(small);
+        f.window->move(area.topLeft() + QPoint(40, 0));
+        f.showWithScript();
+        f.window->actions().action(opening)->trigger();
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        EXPECT_TRUE(area.contains(shown->frameGeometry())) << shown->frameGeometry().height() << " high";
+        const QPoint offCentre = shown->frameGeometry().center() - f.window->frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << ", " << offCentre.y();
+        f.closePresentation();
+    }
 }
 
 #include "MainWindowPresentationsTest.moc"

@@ -74,11 +74,11 @@ TEST(ReadingSettings, ShowsChangesMadeElsewhereWithoutWritingBack) {
     EXPECT_EQ(form.appearancePicker()->currentText(), u"System"_s);
     EXPECT_EQ(preferences->appearance(), u"sepia"_s);
 
-    // A size written outside the range is shown as it is and only brought back when the user moves it.
+    // A size written outside the range reads, and shows, as the nearest end.
     preferences->setScriptTextSize(12.9);
-    EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 12 pt"_s);
+    EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 18 pt"_s);
     EXPECT_EQ(form.textSizeSlider()->value(), 18);
-    EXPECT_EQ(preferences->scriptTextSize(), 12.9);
+    EXPECT_EQ(preferences->scriptTextSize(), 18);
     preferences->setScriptTextSize(33.7);
     EXPECT_EQ(form.textSizeLabel()->text(), u"Script text size: 33 pt"_s);
     EXPECT_EQ(preferences->scriptTextSize(), 33.7);
@@ -120,7 +120,8 @@ TEST(ReadingSettings, ChoosingTheEndWhereAnOutOfRangeSizeSitsStoresIt) {
                                                  : Qt::Key_End;
             QTest::keyClick(slider, key);
         }
-        EXPECT_EQ(preferences->scriptTextSize(), c.expected);
+        // What is stored, not what reads: a size out of range already reads as the end.
+        EXPECT_EQ(preferences->value(Preferences::Key::ScriptTextSize).toDouble(), c.expected);
         EXPECT_EQ(slider->value(), int(c.expected));
         EXPECT_EQ(form.textSizeLabel()->text(), ReadingSettings::textSizeText(c.expected));
     }

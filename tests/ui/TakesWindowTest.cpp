@@ -11,6 +11,7 @@
 #include "tests/ui/WindowServices.h"
 #include "ui/editor/Editor.h"
 #include "ui/sheets/ChaptersSheet.h"
+#include "ui/sheets/RoughCutSheet.h"
 #include "ui/sheets/TakeSheet.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/WindowActions.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -283,4 +285,43 @@ TEST(TakesWindow, ChaptersOfATakeWithAVideoAreOnItsTimeline) {
     EXPECT_TRUE(text->toPlainText().contains(u"START=51000\nEND=91000\ntitle=Outro"_s))
         << qPrintable(text->toPlainText());
     sheet->reject();
+}
+
+// A take said with a retake: the take sheet keeps another attempt for the history, and hands the take, kept
+// attempt and all, to the rough cut sheet, which Script ▸ Export rough cut… opens on it too.
+TEST(TakesWindow, TheTakeSheetKeepsAnAttemptAndLeadsToTheRoughCut) {
+    TakesHarness h;
+    const auto exportCut = h.window.actions().action(WindowCommands::Command::ExportRoughCut);
+    const auto retake = h.window.actions().action(WindowCommands::Command::RetakeSection);
+    EXPECT_FALSE(exportCut->isEnabled()) << "no take yet";
+    EXPECT_FALSE(retake->isEnabled()) << "nothing started";
+    h.store->toggle();
+    h.clock.set(105);
+    EXPECT_TRUE(retake->isEnabled());
+    retake->trigger();
+    EXPECT_EQ(h.store->remaining(), 20);
+    h.clock.set(200);
+    h.store->tick();
+    ASSERT_TRUE(h.store->finished());
+    EXPECT_FALSE(retake->isEnabled()) << "complete";
+    ASSERT_TRUE(exportCut->isEnabled());
+
+    h.window.actions().action(WindowCommands::Command::LastTake)->trigger();
+    auto* takeSheet = h.sheet<TakeSheet>();
+    ASSERT_TRUE(takeSheet);
+    auto* tree = takeSheet->findChild<QTreeWidget*>();
+    ASSERT_TRUE(tree);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    QTest::mouseClick(buttonNamed(takeSheet, u"Keep this attempt"_s), Qt::LeftButton);
+    EXPECT_EQ(h.takes.history().last().keptAttempt(0), 0);
+    QTest::mouseClick(buttonNamed(takeSheet, u"Export rough cut…"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.sheet<RoughCutSheet>() != nullptr; }));
+    EXPECT_TRUE(h.window.presentations().exportingCut);
+    EXPECT_FALSE(h.window.presentations().showingTake);
+    EXPECT_FALSE(exportCut->isEnabled()) << "a sheet is open";
+    h.sheet<RoughCutSheet>()->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exportCut->isEnabled(); }));
+    exportCut->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.sheet<RoughCutSheet>() != nullptr; }));
+    EXPECT_TRUE(h.window.presentations().exportingCut);
 }

@@ -4,7 +4,7 @@
 #include "tests/ui/TimerPanelTestSupport.h"
 #include "ui/timer/TimerBackdrop.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -16,18 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// An installed face whose digits differ in width, so that a figure drawn as plain text would jitter.
-std::optional<QFont> proportionalDigits() {
-    for (const QString& family : QFontDatabase::families()) {
-        QFont font(family);
-        font.setPointSizeF(ClockDisplay::pointSize);
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(u"1"_s) != metrics.horizontalAdvance(u"0"_s))
-            return font;
-    }
-    return std::nullopt;
-}
 
 // The leftmost and rightmost columns of `widget` holding ink.
 std::pair<int, int> inkColumns(QWidget* widget) {
@@ -44,6 +32,24 @@ std::pair<int, int> inkColumns(QWidget* widget) {
     return {left, right};
 }
 
+// The runs of columns of `widget` holding ink, left to right, as [first, last] pairs.
+QList<std::pair<int, int>> inkRuns(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QList<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qAlpha(image.pixel(x, y)) > 64;
+        if (ink && (runs.isEmpty() || runs.last().second != x - 1))
+            runs.append({x, x});
+        else if (ink)
+            runs.last().second = x;
+    }
+    return runs;
+}
+
 // Counts the paint events a widget receives.
 struct PaintCounter : QObject {
     int paints = 0;
@@ -56,14 +62,15 @@ struct PaintCounter : QObject {
 
 } // namespace
 
-// Every value from 0:00 to 1440:00 takes the same width as any other of as many characters, even in a
-// face whose digits differ in width.
+// Every value from 0:00 to 1440:00 takes the same width as any other of as many characters, in the
+// clock's own rounded face, whose digits differ in width.
 TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
-    const std::optional<QFont> face = proportionalDigits();
-    // The test command installs one (fonts-quicksand): without it this test would prove nothing.
-    ASSERT_TRUE(face.has_value()) << "no installed face with proportional digits";
     ClockDisplay clock;
-    clock.setFont(*face);
+    ASSERT_EQ(QFontInfo(clock.font()).family(), u"Quicksand Light"_s)
+        << "the clock's face is missing: install fonts-quicksand, as tools/quickstart.sh does";
+    const QFontMetricsF metrics(clock.font());
+    ASSERT_NE(metrics.horizontalAdvance(u'1'), metrics.horizontalAdvance(u'0'))
+        << "its digits differ in width";
     clock.resize(4000, 300);
     std::map<qsizetype, qreal> widths;
     for (qint64 seconds = 0; seconds <= 86400; ++seconds) {
@@ -80,6 +87,19 @@ TEST(TimerPanelClock, WidthDependsOnlyOnTheNumberOfDigits) {
     const auto [left, right] = inkColumns(&clock);
     EXPECT_GE(left, 0);
     EXPECT_LE(right, clock.width() - 1);
+}
+
+// A narrow "1" sits in the middle of its cell: the gap from "1" to "0" in 10:01 is the gap from "0" to "1".
+TEST(TimerPanelClock, ANarrowDigitKeepsEvenSpaceOnBothSides) {
+    ClockDisplay clock;
+    clock.setText(clockText(601));
+    ASSERT_EQ(clock.text(), u"10:01"_s);
+    clock.resize(clock.sizeHint());
+    const QList<std::pair<int, int>> runs = inkRuns(&clock);
+    ASSERT_EQ(runs.size(), 5) << "1, 0, the colon, 0, 1";
+    const int oneToZero = runs[1].first - runs[0].second;
+    const int zeroToOne = runs[4].first - runs[3].second;
+    EXPECT_LE(std::abs(oneToZero - zeroToOne), 1) << oneToZero << " against " << zeroToOne;
 }
 
 // A pane too narrow for the clock shrinks it, down to half size, and never cuts it off.

@@ -20,8 +20,7 @@ struct PanelHarness : StoreHarness {
     WindowParts parts{*store, library.path(), clock.function(), &window};
     std::unique_ptr<Preferences>& preferences = parts.preferences;
     AccessibilitySettings& accessibility = parts.accessibility;
-    TimerPanel* panel =
-        new TimerPanel(*store, *preferences, accessibility, parts.actions, &window);
+    TimerPanel* panel = new TimerPanel(*store, *preferences, accessibility, parts.actions, &window);
 
     PanelHarness() {
         auto* layout = new QVBoxLayout(&window);

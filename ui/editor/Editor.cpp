@@ -6,8 +6,9 @@
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
-#include "ui/editor/SectionList.h"
+#include "ui/editor/EditorSectionList.h"
 #include "ui/widgets/DisclosureGroup.h"
+#include "ui/widgets/TextWrap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
     m_name = new QLineEdit(m_draft.recording().title);
     m_name->setPlaceholderText(tr("Script name"));
     m_name->setAccessibleName(tr("Script name"));
-    m_list = new SectionList(m_draft, contrast);
+    m_list = new EditorSectionList(m_draft, contrast);
     m_add = new QPushButton(tr("Add section"));
     SymbolIcon::apply(m_add, u"plus"_s);
 
@@ -85,7 +86,7 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
         m_draft.setTitle(title);
         refresh();
     });
-    connect(m_list, &SectionList::edited, this, &Editor::refresh);
+    connect(m_list, &EditorSectionList::edited, this, &Editor::refresh);
     connect(m_add, &QPushButton::clicked, this, &Editor::addSection);
     return m_body;
 }
@@ -96,6 +97,7 @@ QWidget* Editor::buildImport(const AccessibilitySettings* contrast) {
     m_pasted->setFont(Typography::monospaced(TextStyle::Caption));
     m_pasted->setFixedHeight(pastedHeight);
     m_pasted->setTabChangesFocus(true);
+    TextWrap::follow(m_pasted);
     m_pasted->setAccessibleName(tr("Markdown table to import"));
     auto* importButton = new QPushButton(tr("Import table"));
     importButton->setAutoDefault(false);
@@ -205,7 +207,7 @@ void Editor::finishSave(const Result<void>& outcome) {
 void Editor::addSection() {
     m_draft.addSection();
     m_list->reload();
-    m_list->scrollToSection(m_draft.sectionCount() - 1);
+    m_list->scrollToRow(m_draft.sectionCount() - 1);
     refresh();
 }
 
@@ -214,6 +216,8 @@ void Editor::importTable() {
         if (m_name->text() != m_draft.recording().title)
             m_name->setText(m_draft.recording().title);
         m_list->reload();
+        // The imported script reads from its beginning, wherever the old one was scrolled to.
+        m_list->scrollToRow(0);
     }
     m_importMessage->setText(m_draft.importMessage());
     refresh();

@@ -17,7 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-class SectionList;
+class EditorSectionList;
 
 // The sheet in which one script is written, changed or previewed, and saved only when it passes
 // validation. Window-modal; closes only through Save, Cancel or discarding the changes.
@@ -66,7 +66,7 @@ private:
 
     QWidget* m_body = nullptr;
     QLineEdit* m_name = nullptr;
-    SectionList* m_list = nullptr;
+    EditorSectionList* m_list = nullptr;
     QPushButton* m_add = nullptr;
     QPlainTextEdit* m_pasted = nullptr;
     QLabel* m_importMessage = nullptr;

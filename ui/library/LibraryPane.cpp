@@ -6,11 +6,13 @@
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
-#include "ui/library/CueList.h"
 #include "ui/library/FileButtons.h"
+#include "ui/library/LibrarySectionList.h"
+#include "ui/library/LibrarySectionRow.h"
 #include "ui/library/RecoveryBanner.h"
 #include "ui/library/TextSizeRow.h"
 #include "ui/widgets/ActionBinding.h"
+#include "ui/widgets/SingleTabStop.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,9 +57,10 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
       m_chooser(new QComboBox), m_summary(plainLabel({}, TextStyle::Caption)),
       m_edit(new QPushButton(tr("Edit"))), m_delete(SymbolIcon::button(u"trash"_s, tr("Delete script"))),
       m_fileButtons(new FileButtons), m_loading(buildLoading()), m_banner(new RecoveryBanner),
-      m_notice(plainLabel({}, TextStyle::Callout)), m_list(new CueList(store, preferences, accessibility)),
+      m_notice(plainLabel({}, TextStyle::Callout)),
+      m_list(new LibrarySectionList(store, preferences, accessibility)),
       m_textSize(new TextSizeRow(preferences, accessibility)) {
-    m_chooser->setAccessibleName(tr("Saved script"));
+    labelChooser();
     m_chooser->setToolTip(tr("Script"));
     m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_chooser->setMinimumContentsLength(12);
@@ -94,8 +97,41 @@ LibraryPane::LibraryPane(Store& store, Preferences& preferences, AccessibilitySe
 
     m_notice->setContentsMargins(0, noticeAround, 0, noticeAround);
 
+    // One stop in the keyboard order between the file buttons and the text size, as the pane reads.
+    new SingleTabStop(m_list, [this] { return sectionsEntry(); });
+
     connectControls(commands);
     followStore();
+}
+
+// Assistive technologies on Linux name a combo box after its current item and take its label from the
+// label that names it as its buddy; the label is not shown, as the chooser's title is not.
+void LibraryPane::labelChooser() {
+    m_chooser->setAccessibleName(tr("Saved script"));
+    auto* label = new QLabel(m_chooser->accessibleName(), this);
+    label->setBuddy(m_chooser);
+    label->hide();
+}
+
+QWidget* LibraryPane::sectionsEntry() const {
+    const QRect view = m_list->viewport()->rect();
+    LibrarySectionRow* first = nullptr;
+    for (LibrarySectionRow* row : m_list->boundRows()) {
+        if (!row->isEnabled() || !view.intersects(row->geometry()))
+            continue;
+        if (row->isCurrent())
+            return row;
+        if (!first)
+            first = row;
+    }
+    return first;
+}
+
+QWidget* LibraryPane::firstFocus() const {
+    if (m_newScript->isEnabled())
+        return m_newScript;
+    QWidget* recover = m_banner->recoverButton();
+    return m_banner->isVisible() && recover->isEnabled() ? recover : nullptr;
 }
 
 QLayout* LibraryPane::buildHeader() {
@@ -108,6 +144,8 @@ QLayout* LibraryPane::buildHeader() {
 
 QLayout* LibraryPane::buildSummary() {
     auto* row = new QHBoxLayout;
+    // A nested row takes the column's spacing, none, which leaves Edit and the trash button touching.
+    row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
     row->addWidget(m_summary);
     row->addStretch();
     row->addWidget(m_edit);
@@ -143,7 +181,7 @@ void LibraryPane::connectControls(const WindowCommands& commands) {
     QAction* canEdit = commands.action(Command::NewScript);
     ActionBinding::followEnabled(m_chooser, canEdit);
     m_list->setRowsEnabled(canEdit->isEnabled());
-    connect(canEdit, &QAction::enabledChanged, m_list, &CueList::setRowsEnabled);
+    connect(canEdit, &QAction::enabledChanged, m_list, &LibrarySectionList::setRowsEnabled);
     connect(m_banner, &RecoveryBanner::recoveryRequested, this, &LibraryPane::recoveryRequested);
     connect(m_banner, &RecoveryBanner::showFolderRequested, this, &LibraryPane::showLibraryFolderRequested);
     // Only a choice the user makes; filling the list chooses nothing.

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class AccessibilitySettings;
-class CueList;
+class LibrarySectionList;
 class FileButtons;
 class Preferences;
 class QComboBox;
@@ -26,8 +26,11 @@ public:
     LibraryPane(Store& store, Preferences& preferences, AccessibilitySettings& accessibility,
                 const WindowCommands& commands, QWidget* parent = nullptr);
 
-    CueList* sectionsList() const { return m_list; }
+    LibrarySectionList* sectionsList() const { return m_list; }
     FileButtons* fileButtons() const { return m_fileButtons; }
+    // Where the keyboard starts when the script cannot be started: New script, or the way out of an
+    // unreadable library; nothing while neither can be pressed.
+    QWidget* firstFocus() const;
 
 Q_SIGNALS:
     void recoveryRequested();
@@ -37,6 +40,10 @@ private:
     QLayout* buildHeader();
     QLayout* buildSummary();
     QWidget* buildLoading();
+    void labelChooser();
+    // The row the keyboard enters the sections list at: the current one when it is in view, else the first
+    // in view.
+    QWidget* sectionsEntry() const;
     void connectControls(const WindowCommands& commands);
     void followStore();
     void showScripts();
@@ -52,6 +59,6 @@ private:
     QWidget* m_loading;
     RecoveryBanner* m_banner;
     QLabel* m_notice;
-    CueList* m_list;
+    LibrarySectionList* m_list;
     TextSizeRow* m_textSize;
 };

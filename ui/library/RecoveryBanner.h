@@ -13,6 +13,7 @@ public:
 
     // The recovery cannot be asked for again while one is being saved.
     void setSaving(bool saving);
+    QPushButton* recoverButton() const { return m_recover; }
 
 Q_SIGNALS:
     void recoveryRequested();

@@ -4,34 +4,33 @@
 #include "platform/TextTone.h"
 #include "platform/Typography.h"
 #include "ui/library/TextSizeSlider.h"
+#include "ui/widgets/LayoutShield.h"
+#include "ui/widgets/TabularLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int spacing = 8;
 
-// The stored size in whole points, the fraction dropped; what cannot be a size reads as the default.
+// The stored size in whole points, the fraction dropped.
 int wholePoints(const Preferences& preferences) {
-    const double points = preferences.scriptTextSize();
-    if (!std::isfinite(points))
-        return Preferences::definition(Preferences::Key::ScriptTextSize).defaultValue.toInt();
-    return int(std::clamp(std::trunc(points), -1e6, 1e6));
+    return int(std::trunc(preferences.scriptTextSize()));
 }
 
 } // namespace
 
 TextSizeRow::TextSizeRow(Preferences& preferences, const AccessibilitySettings& contrast, QWidget* parent)
-    : QWidget(parent), m_preferences(preferences), m_slider(new TextSizeSlider), m_points(new QLabel) {
+    : QWidget(parent), m_preferences(preferences), m_slider(new TextSizeSlider), m_points(new TabularLabel) {
     auto* title = new QLabel(tr("Text size"));
     Typography::apply(title, TextStyle::Caption);
-    // Digits of equal width keep the label from shifting the row while the slider moves.
-    m_points->setFont(Typography::monospaced(TextStyle::Caption));
-    for (QLabel* label : {title, m_points})
+    // In the interface's face with digits of equal width, so that the row does not shift while the slider
+    // moves.
+    Typography::apply(m_points, TextStyle::Caption);
+    for (QLabel* label : {title, static_cast<QLabel*>(m_points)})
         TextTone::secondary(label, &contrast);
 
     auto* layout = new QHBoxLayout(this);
@@ -39,7 +38,8 @@ TextSizeRow::TextSizeRow(Preferences& preferences, const AccessibilitySettings& 
     layout->setSpacing(spacing);
     layout->addWidget(title);
     layout->addWidget(m_slider, 1);
-    layout->addWidget(m_points);
+    // Each step sets a new number of the same width: no need to lay the pane out again.
+    layout->addWidget(new LayoutShield(m_points, this));
     layout->addStretch();
 
     showStored();

@@ -4,7 +4,7 @@
 
 class AccessibilitySettings;
 class Preferences;
-class QLabel;
+class TabularLabel;
 class TextSizeSlider;
 
 // "Text size" with its slider and the size in points; moving the slider stores the size at once.
@@ -20,5 +20,5 @@ private:
 
     Preferences& m_preferences;
     TextSizeSlider* m_slider;
-    QLabel* m_points;
+    TabularLabel* m_points;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Preferences.h"
+
 #include <QSlider>
 
 // The script text size slider, 18 to 40 points in whole steps. Assistive technologies read its value as
@@ -7,8 +9,8 @@
 class TextSizeSlider : public QSlider {
     Q_OBJECT
 public:
-    static constexpr int smallest = 18;
-    static constexpr int largest = 40;
+    static constexpr int smallest = int(Preferences::smallestScriptTextSize);
+    static constexpr int largest = int(Preferences::largestScriptTextSize);
 
     explicit TextSizeSlider(QWidget* parent = nullptr);
 

@@ -2,8 +2,6 @@
 
 #include "library/SpeakingPace.h"
 #include "platform/Preferences.h"
-#include "platform/TextTone.h"
-#include "platform/Typography.h"
 #include "ui/settings/ReadingSettings.h"
 
 #include <QCheckBox>
@@ -51,18 +49,13 @@ void PaceSettings::build() {
     m_rate->setTextFormat(Qt::PlainText);
     m_rate->setWordWrap(true);
     form->addRow(m_rate);
-    m_byHand = new QCheckBox(tr("Set the pace by hand"), group);
-    form->addRow(m_byHand);
+    m_byHand = new QCheckBox(tr("Set by hand"), group);
+    m_byHand->setToolTip(tr("The editor shows how long each section's text takes to say at this pace."));
     m_wordsPerMinute = new QSpinBox(group);
     m_wordsPerMinute->setRange(slowestRate, fastestRate);
+    m_wordsPerMinute->setSuffix(tr(" words a minute"));
     m_wordsPerMinute->setAccessibleName(tr("Words a minute"));
-    form->addRow(tr("Words a minute"), m_wordsPerMinute);
-    auto* explanation =
-        new QLabel(tr("The editor shows how long each section's text takes to say at this pace."), group);
-    explanation->setWordWrap(true);
-    Typography::apply(explanation, TextStyle::Callout);
-    TextTone::translucent(explanation, 0.8);
-    form->addRow(explanation);
+    form->addRow(m_byHand, m_wordsPerMinute);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 }

@@ -18,8 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int smallestTextSize = 18;
-constexpr int largestTextSize = 40;
 // Rows of a grouped form sit apart a little more than the style's default.
 constexpr int rowSpacing = 12;
 
@@ -56,7 +54,7 @@ void ReadingSettings::build() {
     form->addRow(tr("Appearance"), m_appearance);
 
     m_textSize = new QSlider(Qt::Horizontal, group);
-    m_textSize->setRange(smallestTextSize, largestTextSize);
+    m_textSize->setRange(int(Preferences::smallestScriptTextSize), int(Preferences::largestScriptTextSize));
     m_textSize->setSingleStep(1);
     m_textSize->setPageStep(1);
     m_textSize->setAccessibleName(tr("Script text size"));
@@ -106,10 +104,10 @@ void ReadingSettings::showAppearance() {
 void ReadingSettings::showTextSize() {
     const double points = m_preferences->scriptTextSize();
     m_textSizeLabel->setText(textSizeText(points));
-    // The slider shows an out-of-range size at its end and stores nothing until the user acts on it.
+    // The preference reads a stored size outside the range as its nearest end; nothing is stored until the
+    // user acts on the slider.
     const QSignalBlocker blocker(m_textSize);
-    m_textSize->setValue(
-        int(std::clamp(std::trunc(points), double(smallestTextSize), double(largestTextSize))));
+    m_textSize->setValue(int(std::trunc(points)));
 }
 
 void ReadingSettings::showAutoAdvance() {

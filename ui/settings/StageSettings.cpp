@@ -2,8 +2,6 @@
 
 #include "platform/Preferences.h"
 #include "platform/Screens.h"
-#include "platform/TextTone.h"
-#include "platform/Typography.h"
 #include "ui/settings/ReadingSettings.h"
 
 #include <QCheckBox>
@@ -63,19 +61,13 @@ void StageSettings::build() {
     form->addRow(m_textSizeLabel, m_textSize);
     m_mirror = new QCheckBox(tr("Mirror for teleprompter glass"), group);
     form->addRow(m_mirror);
-    m_guide = new QCheckBox(tr("Reading guide"), group);
-    form->addRow(m_guide);
-    auto* explanation = new QLabel(tr("While a section runs, its text moves up past the guide at the pace "
-                                      "that fits it into the section's time."),
-                                   group);
-    explanation->setWordWrap(true);
-    Typography::apply(explanation, TextStyle::Callout);
-    TextTone::translucent(explanation, 0.8);
-    form->addRow(explanation);
+    // The guide and its height share a row, so that the settings stay short.
+    m_guide = new QCheckBox(group);
+    m_guide->setAccessibleName(tr("Reading guide"));
+    m_guide->setToolTip(tr("While a section runs, its text moves up past the guide at the pace that fits it "
+                           "into the section's time."));
     m_guideHeight = slider(group, lowestGuide, highestGuide, tr("Guide height"));
-    m_guideHeightLabel = new QLabel(group);
-    m_guideHeightLabel->setBuddy(m_guideHeight);
-    form->addRow(m_guideHeightLabel, m_guideHeight);
+    form->addRow(m_guide, m_guideHeight);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
@@ -125,7 +117,7 @@ void StageSettings::showPreferences() {
         tr("Stage text size: %1 pt").arg(QString::number(std::trunc(points) + 0.0, 'f', 0)));
     const bool guide = m_preferences.readingGuide();
     const int height = m_preferences.guideHeight();
-    m_guideHeightLabel->setText(tr("Guide height: %1 %").arg(height));
+    m_guide->setText(tr("Reading guide at %1 %").arg(height));
     const QSignalBlocker sizeBlocker(m_textSize), mirrorBlocker(m_mirror), guideBlocker(m_guide),
         heightBlocker(m_guideHeight);
     m_textSize->setValue(
@@ -135,5 +127,4 @@ void StageSettings::showPreferences() {
     m_guideHeight->setValue(height);
     // The height means nothing without the guide.
     m_guideHeight->setEnabled(guide);
-    m_guideHeightLabel->setEnabled(guide);
 }

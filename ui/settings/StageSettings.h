@@ -21,9 +21,9 @@ public:
     QSlider* textSizeSlider() const { return m_textSize; }
     QLabel* textSizeLabel() const { return m_textSizeLabel; }
     QCheckBox* mirrorSwitch() const { return m_mirror; }
+    // Says the guide's height too: "Reading guide at 33 %".
     QCheckBox* guideSwitch() const { return m_guide; }
     QSlider* guideHeightSlider() const { return m_guideHeight; }
-    QLabel* guideHeightLabel() const { return m_guideHeightLabel; }
 
 private:
     void build();
@@ -39,5 +39,4 @@ private:
     QCheckBox* m_mirror = nullptr;
     QCheckBox* m_guide = nullptr;
     QSlider* m_guideHeight = nullptr;
-    QLabel* m_guideHeightLabel = nullptr;
 };

@@ -119,18 +119,7 @@ QList<Chapter> ChaptersSheet::chapters() const {
 }
 
 QByteArray ChaptersSheet::bytes() const {
-    const QList<Chapter> list = chapters();
-    switch (format()) {
-    case Format::YouTube:
-        return Chapters::youtube(list).toUtf8();
-    case Format::WebVtt:
-        return Chapters::webVtt(list).toUtf8();
-    case Format::FfMetadata:
-        return Chapters::ffmetadata(list, m_script.title).toUtf8();
-    case Format::PodcastJson:
-        return Chapters::podcastJson(list);
-    }
-    return {};
+    return Chapters::encode(format(), chapters(), m_script.title);
 }
 
 void ChaptersSheet::showChapters() {

@@ -21,7 +21,7 @@ class QPushButton;
 class ChaptersSheet : public Sheet {
     Q_OBJECT
 public:
-    enum class Format { YouTube, WebVtt, FfMetadata, PodcastJson };
+    using Format = Chapters::Format;
 
     // `lastTake` is the newest take of `script`, if any; the panel and the alert must outlive the sheet.
     ChaptersSheet(const Recording& script, std::optional<Take> lastTake, FileDialogs& fileDialogs,

@@ -7,6 +7,8 @@
 ClockDisplay::ClockDisplay(QWidget* parent) : TabularLabel(0.5, parent) {
     setFont(Typography::rounded(pointSize, QFont::Light));
     setAlignment(Qt::AlignCenter);
+    // In a short window the clock gives up height before anything is pushed out of view.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 void ClockDisplay::showFace(const ClockFace& face) {

@@ -6,7 +6,7 @@ struct ClockFace;
 
 // The large time display: the clock of a ClockFace, read out in its spoken form. While a held section
 // counts its overtime it shows the time past zero in a warm colour. It shrinks to half size in a narrow
-// pane.
+// or short pane.
 class ClockDisplay : public TabularLabel {
     Q_OBJECT
 public:

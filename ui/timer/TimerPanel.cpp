@@ -62,7 +62,8 @@ QSpacerItem* flexibleSpace() {
 
 TimerPanel::TimerPanel(Store& store, Preferences& preferences, const AccessibilitySettings& contrast,
                        const WindowCommands& commands, QWidget* parent)
-    : QWidget(parent), m_store(store), m_preferences(preferences), m_presenter(new ClockPresenter(store, this)) {
+    : QWidget(parent), m_store(store), m_preferences(preferences),
+      m_presenter(new ClockPresenter(store, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(itemSpacing);
@@ -104,7 +105,8 @@ QLayout* TimerPanel::buildControls(const AccessibilitySettings& contrast) {
     controls->setSpacing(controlSpacing);
     m_progress = new ScriptProgress(contrast, this);
     controls->addWidget(m_progress);
-    m_choice = new SegmentedChoice(tr("At section end"), {tr("Auto advance"), tr("Hold at zero")}, this);
+    m_choice =
+        new SegmentedChoice(tr("At section end"), {tr("Auto advance"), tr("Hold at zero")}, contrast, this);
     controls->addWidget(m_choice, 0, Qt::AlignHCenter);
     QLayout* buttons = buildButtons();
     controls->addLayout(buttons);

@@ -35,6 +35,7 @@ public:
     QLabel* linkStatus() const { return m_linkStatus; }
     // What the panel shows, read from the Store; a view beside it can share it, and its wakes.
     ClockPresenter& presenter() const { return *m_presenter; }
+    QAbstractButton* startPauseButton() const { return m_startPause; }
 
 private:
     QLayout* buildHeader(const AccessibilitySettings& contrast);

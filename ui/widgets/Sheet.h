@@ -5,7 +5,8 @@
 class QVBoxLayout;
 
 // A window-modal sheet: its title as a heading above the content, items 16 apart and 24 in from every
-// edge. It opens at its ideal size and takes on the colour scheme of the window it covers.
+// edge. It opens centred over the window it covers, at its ideal size or smaller where the screen is short
+// of room, and takes on that window's colour scheme.
 class Sheet : public QDialog {
     Q_OBJECT
 public:

@@ -20,14 +20,27 @@ TabularLabel::TabularLabel(qreal minimumScale, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-qreal TabularLabel::cellWidth() const {
-    if (m_cellWidth < 0) {
+const TabularLabel::Cells& TabularLabel::cells() const {
+    if (m_cells.width < 0) {
         const QFontMetricsF metrics(font());
-        m_cellWidth = 0;
+        m_cells.width = 0;
         for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-            m_cellWidth = std::max(m_cellWidth, metrics.horizontalAdvance(QChar(digit)));
+            m_cells.width = std::max(m_cells.width, metrics.horizontalAdvance(QChar(digit)));
+        for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+            m_cells.inkStart[digit - u'0'] = inkStart(metrics, QChar(digit), m_cells.width);
     }
-    return m_cellWidth;
+    return m_cells;
+}
+
+qreal TabularLabel::cellWidth() const {
+    return cells().width;
+}
+
+// A digit's ink sits in the middle of its cell: a narrow "1" placed by its advance would lean to one side,
+// its bearings being uneven, and leave a wider gap on the other.
+qreal TabularLabel::inkStart(const QFontMetricsF& metrics, QChar digit, qreal cell) {
+    const QRectF ink = metrics.boundingRect(digit);
+    return (cell - ink.width()) / 2 - ink.left();
 }
 
 qreal TabularLabel::advanceOf(QChar c) const {
@@ -43,9 +56,11 @@ qreal TabularLabel::naturalWidth() const {
 
 qreal TabularLabel::scale() const {
     const qreal natural = naturalWidth();
-    if (natural <= 0)
+    const qreal height = QFontMetricsF(font()).height();
+    if (natural <= 0 || height <= 0)
         return 1.0;
-    return std::clamp(contentsRect().width() / natural, m_minimumScale, 1.0);
+    const QRect area = contentsRect();
+    return std::clamp(std::min(area.width() / natural, area.height() / height), m_minimumScale, 1.0);
 }
 
 qreal TabularLabel::drawnWidth() const {
@@ -60,9 +75,10 @@ QSize TabularLabel::sizeHint() const {
 
 QSize TabularLabel::minimumSizeHint() const {
     const QMargins margins = contentsMargins();
-    // The height stays that of the full size, so that the layout around does not move as it shrinks.
+    // The height does not follow the text, so that the layout around does not move as it changes.
     return QSize(int(std::ceil(naturalWidth() * m_minimumScale)) + margins.left() + margins.right(),
-                 sizeHint().height());
+                 int(std::ceil(QFontMetricsF(font()).height() * m_minimumScale)) + margins.top() +
+                     margins.bottom());
 }
 
 void TabularLabel::setMirrored(bool mirrored) {
@@ -74,7 +90,7 @@ void TabularLabel::setMirrored(bool mirrored) {
 
 void TabularLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        m_cellWidth = -1;
+        m_cells = {};
         m_outlines.clear();
     }
     QLabel::changeEvent(event);
@@ -114,8 +130,12 @@ void TabularLabel::paintEvent(QPaintEvent*) {
     qreal x = 0;
     for (const QChar c : text()) {
         const qreal advance = advanceOf(c);
-        const qreal glyph = metrics.horizontalAdvance(c);
-        const QPointF at(x + (advance - glyph) / 2, metrics.ascent());
+        qreal left = 0;
+        if (c >= u'0' && c <= u'9')
+            left = cells().inkStart[c.unicode() - u'0'];
+        else if (c.isDigit())
+            left = inkStart(metrics, c, advance);
+        const QPointF at(x + left, metrics.ascent());
         if (outlined)
             painter.drawPath(outlineOf(c).translated(at));
         else

@@ -3,11 +3,15 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainterPath>
+#include <array>
+
+class QFontMetricsF;
 
 // A one-line label whose digits each sit centred in a cell as wide as the widest digit, so that a
-// counting figure never changes width (common desktop fonts have proportional digits). When its pane is
-// narrower than the text, the text shrinks down to `minimumScale` of its size, never elided or clipped.
-// A QLabel so that assistive technologies read it as text.
+// counting figure never changes width (common desktop fonts have proportional digits) and the space
+// around a narrow digit stays even. When it is given less room than the text needs, the text shrinks down
+// to `minimumScale` of its size, never elided or clipped; it is given less height only when its vertical
+// size policy lets it shrink. A QLabel so that assistive technologies read it as text.
 class TabularLabel : public QLabel {
     Q_OBJECT
 public:
@@ -30,12 +34,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The width of a digit's cell and where each of 0–9 is drawn in it, for the current font.
+    struct Cells {
+        qreal width = -1; // not yet measured
+        std::array<qreal, 10> inkStart{};
+    };
+
+    const Cells& cells() const;
     qreal cellWidth() const;
     qreal advanceOf(QChar c) const;
     const QPainterPath& outlineOf(QChar c) const;
+    static qreal inkStart(const QFontMetricsF& metrics, QChar digit, qreal cell);
 
     qreal m_minimumScale;
     bool m_mirrored = false;
-    mutable qreal m_cellWidth = -1;                // of the current font; computed on first use
+    mutable Cells m_cells;                         // measured on first use
     mutable QHash<QChar, QPainterPath> m_outlines; // of the current font, for glyphs drawn as outlines
 };

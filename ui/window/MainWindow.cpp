@@ -4,13 +4,18 @@
 #include "library/Takes.h"
 #include "platform/Preferences.h"
 #include "platform/WindowAppearance.h"
+#include "platform/WindowPlacement.h"
 #include "ui/library/LibraryPane.h"
 #include "ui/stage/StageView.h"
 #include "ui/timer/TimerBackdrop.h"
 #include "ui/timer/TimerPanel.h"
+#include "ui/widgets/ReturnPressesButton.h"
 #include "ui/window/DropOverlay.h"
+#include "ui/window/FocusKeeper.h"
 #include "ui/window/WindowActions.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -24,7 +29,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr QSize defaultSize(1140, 820);
-constexpr QSize minimumContentSize(920, 700);
+// The height follows what the panes need, so that the window fits a 1280×720 screen with its panels.
+constexpr int minimumContentWidth = 920;
 constexpr int libraryMinimumWidth = 400;
 constexpr int libraryIdealWidth = 560;
 
@@ -43,6 +49,8 @@ MainWindow::MainWindow(Store& store, const Services& services, QString libraryFo
     m_actions->setStage(m_stage.get());
     m_dropOverlay = new DropOverlay(this);
     resize(defaultSize);
+    new ReturnPressesButton(this);
+    keepFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -54,12 +62,12 @@ Editor* MainWindow::editor() const {
 void MainWindow::buildPanes() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    auto* library = new LibraryPane(m_store, m_services.preferences, m_services.accessibility, *m_actions);
-    library->setObjectName(u"libraryPane"_s);
-    library->setMinimumWidth(libraryMinimumWidth);
-    connect(library, &LibraryPane::recoveryRequested, m_flows, &WindowFlows::confirmRecovery);
-    connect(library, &LibraryPane::showLibraryFolderRequested, m_flows, &WindowFlows::showLibraryFolder);
-    m_splitter->addWidget(library);
+    m_library = new LibraryPane(m_store, m_services.preferences, m_services.accessibility, *m_actions);
+    m_library->setObjectName(u"libraryPane"_s);
+    m_library->setMinimumWidth(libraryMinimumWidth);
+    connect(m_library, &LibraryPane::recoveryRequested, m_flows, &WindowFlows::confirmRecovery);
+    connect(m_library, &LibraryPane::showLibraryFolderRequested, m_flows, &WindowFlows::showLibraryFolder);
+    m_splitter->addWidget(m_library);
     m_timerPanel = new TimerPanel(m_store, m_services.preferences, m_services.accessibility, *m_actions);
     m_timerPanel->setObjectName(u"timerPanel"_s);
     connect(m_flows, &WindowFlows::presentationsChanged, m_timerPanel,
@@ -68,8 +76,28 @@ void MainWindow::buildPanes() {
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({libraryIdealWidth, defaultSize.width() - libraryIdealWidth});
-    m_splitter->setMinimumSize(minimumContentSize);
+    m_splitter->setMinimumWidth(minimumContentWidth);
     setCentralWidget(m_splitter);
+}
+
+// The window's controls are held while it has something open, another of Pacewell's windows is in front
+// or the library is being read or written; the focus comes back once they are not.
+void MainWindow::keepFocus() {
+    auto* keeper = new FocusKeeper(
+        this, [this] { return !m_actions->idle() || m_store.loading() || m_store.saving(); },
+        [this] { return firstFocus(); });
+    for (const auto signal : {&Store::loadingChanged, &Store::savingChanged})
+        connect(&m_store, signal, keeper, &FocusKeeper::holdMayHaveEnded, Qt::QueuedConnection);
+    connect(m_flows, &WindowFlows::presentationsChanged, keeper, &FocusKeeper::holdMayHaveEnded,
+            Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::focusWindowChanged, keeper, &FocusKeeper::holdMayHaveEnded,
+            Qt::QueuedConnection);
+}
+
+QWidget* MainWindow::firstFocus() const {
+    if (QAbstractButton* start = m_timerPanel->startPauseButton(); start->isEnabled())
+        return start;
+    return m_library->firstFocus();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -77,6 +105,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (m_started)
         return;
     m_started = true;
+    // Before it is mapped: a window larger than its screen's free area hides its controls past the edge.
+    WindowPlacement::fitToScreen(this, this);
     // Read the library once the first frame is on screen, so that a large one never holds it up; the
     // window shows "Loading" meanwhile.
     QWindow* handle = windowHandle();

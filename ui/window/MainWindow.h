@@ -7,6 +7,8 @@
 
 class DropOverlay;
 class Editor;
+class FocusKeeper;
+class LibraryPane;
 class Store;
 class TimerPanel;
 class QSplitter;
@@ -32,6 +34,7 @@ public:
     WindowActions& actions() const { return *m_actions; }
     const Presentations& presentations() const { return m_flows->presentations(); }
     WindowAppearance* appearance() const { return m_appearance; }
+    LibraryPane* libraryPane() const { return m_library; }
     TimerPanel* timerPanel() const { return m_timerPanel; }
     QSplitter* splitter() const { return m_splitter; }
     DropOverlay* dropOverlay() const { return m_dropOverlay; }
@@ -56,6 +59,9 @@ protected:
 
 private:
     void buildPanes();
+    void keepFocus();
+    // Where the keyboard starts: where the next step is.
+    QWidget* firstFocus() const;
     void startUp();
     void setDropTargeted(bool targeted);
 
@@ -65,6 +71,7 @@ private:
     WindowFlows* m_flows;
     WindowActions* m_actions;
     QSplitter* m_splitter = nullptr;
+    LibraryPane* m_library = nullptr;
     TimerPanel* m_timerPanel = nullptr;
     DropOverlay* m_dropOverlay = nullptr;
     // Goes before the panes: its window shows the timer panel's presenter.

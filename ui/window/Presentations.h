@@ -17,10 +17,11 @@ struct Presentations {
     bool exporting = false;
     bool showingTake = false;
     bool exportingChapters = false;
+    bool exportingCut = false;
 
     // A presentation is open, or a file is being read or written for one; a hovering drag does not count.
     bool busy() const {
         return editing || deleting || importing || showingFormat || confirmingRecovery || importingFile ||
-               exporting || showingTake || exportingChapters;
+               exporting || showingTake || exportingChapters || exportingCut;
     }
 };

@@ -52,6 +52,9 @@ const QList<WindowActions::Entry>& WindowActions::entries() {
         {Command::ExportChapters, QT_TRANSLATE_NOOP("WindowActions", "Export chapters…"),
          &Conditions::hasScript, Placement{M::Script, 0}, [] { return QList<QKeySequence>(); },
          [](WindowActions& a) { a.m_flows.exportChapters(); }},
+        {Command::ExportRoughCut, QT_TRANSLATE_NOOP("WindowActions", "Export rough cut…"),
+         &Conditions::hasTake, Placement{M::Script, 0}, [] { return QList<QKeySequence>(); },
+         [](WindowActions& a) { a.m_flows.exportRoughCut(); }},
         // The menus reach it through items of their own that stay enabled, as help does.
         {Command::FormatHelp, QT_TRANSLATE_NOOP("WindowActions", "Script format && prompt…"),
          &Conditions::idle, std::nullopt, [] { return QList<QKeySequence>(); },
@@ -76,6 +79,10 @@ const QList<WindowActions::Entry>& WindowActions::entries() {
              return keys({Qt::ALT | Qt::Key_Right, Qt::CTRL | Qt::ALT | Qt::Key_Right});
          },
          [](WindowActions& a) { a.m_store.jump(a.m_store.index() + 1); }},
+        // T as in take: GNOME and KDE leave Ctrl+Shift+T to the application.
+        {Command::RetakeSection, QT_TRANSLATE_NOOP("WindowActions", "Retake section"), &Conditions::canRetake,
+         Placement{M::Playback, 0}, [] { return keys({Qt::CTRL | Qt::SHIFT | Qt::Key_T}); },
+         [](WindowActions& a) { a.m_store.retake(); }},
         {Command::RestartScript, QT_TRANSLATE_NOOP("WindowActions", "Restart script"), &Conditions::hasScript,
          Placement{M::Playback, 0}, [] { return keys({Qt::CTRL | Qt::SHIFT | Qt::Key_R}); },
          [](WindowActions& a) { a.m_store.reset(); }},
@@ -190,6 +197,7 @@ WindowActions::Conditions WindowActions::conditions() const {
     now.hasScript = now.canEdit && m_store.recording() != nullptr;
     now.canPrevious = now.hasScript && m_store.index() > 0;
     now.canNext = now.hasScript && m_store.nextCue() != nullptr;
+    now.canRetake = now.hasScript && m_store.cue() != nullptr && m_store.started() && !m_store.finished();
     now.hasTake = now.hasScript && m_flows.lastTake().has_value();
     return now;
 }
@@ -197,6 +205,7 @@ WindowActions::Conditions WindowActions::conditions() const {
 // The one place that says what the window can do now.
 void WindowActions::refresh() {
     const Conditions now = conditions();
+    m_idle = now.idle;
     for (const Entry& each : entries())
         action(each.command)->setEnabled(now.*each.enabledWhen);
     action(Command::StartPause)->setText(behindAnotherWindow() ? tr("Start") : m_store.actionLabel());

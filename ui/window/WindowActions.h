@@ -51,6 +51,9 @@ public:
     void setStage(StageView* stage);
     // Counts `window` as part of the window's scene and gives it the actions' keys.
     void addToScene(QWidget* window);
+    // The window was not behind another window of Pacewell and had nothing open when the actions were last
+    // enabled or disabled by that.
+    bool idle() const { return m_idle; }
 
 Q_SIGNALS:
     // The enabled states and texts were worked out again; some may have changed.
@@ -64,7 +67,8 @@ private:
         bool hasScript = false; // canEdit, and a script is selected
         bool canPrevious = false;
         bool canNext = false;
-        bool hasTake = false; // hasScript, and the script has a take
+        bool canRetake = false; // hasScript, and its section runs, is paused or waits
+        bool hasTake = false;   // hasScript, and the script has a take
     };
     struct Entry {
         Command command;
@@ -95,4 +99,5 @@ private:
     StartGate m_startGate;
     // What the command being triggered turned out to be, for run().
     std::optional<QFuture<Result<void>>> m_outcome;
+    bool m_idle = false;
 };

@@ -12,6 +12,7 @@
 #include "ui/editor/Editor.h"
 #include "ui/sheets/ChaptersSheet.h"
 #include "ui/sheets/FormatHelp.h"
+#include "ui/sheets/RoughCutSheet.h"
 #include "ui/sheets/TakeSheet.h"
 #include "ui/window/ErrorAlert.h"
 #include "ui/window/ScriptFiles.h"
@@ -105,6 +106,28 @@ void WindowFlows::openTakeSheet(const Take& take, const Recording& script) {
         sheet->accept();
         openEditor(timed);
     });
+    connect(sheet, &TakeSheet::attemptKept, &m_services.takes,
+            [this](const QUuid& take, qsizetype entry) { m_services.takes.keep(take, entry); });
+    connect(sheet, &TakeSheet::roughCutRequested, this, [this, sheet](const Take& take) {
+        sheet->accept();
+        openRoughCut(take);
+    });
+    sheet->open();
+}
+
+void WindowFlows::exportRoughCut() {
+    if (const std::optional<Take> take = lastTake()) {
+        m_store.pause();
+        openRoughCut(*take);
+    }
+}
+
+void WindowFlows::openRoughCut(const Take& take) {
+    changePresentations([](Presentations& p) { p.exportingCut = true; });
+    auto* sheet = new RoughCutSheet(take, m_services.preferences, m_services.fileDialogs, {}, m_window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this,
+            [this] { changePresentations([](Presentations& p) { p.exportingCut = false; }); });
     sheet->open();
 }
 

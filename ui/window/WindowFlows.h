@@ -80,6 +80,8 @@ public:
     void showLastTake();
     // The chapters sheet for the selected script.
     void exportChapters();
+    // The rough cut sheet on the selected script's newest take.
+    void exportRoughCut();
     // A drag hovers over the window, or no longer does.
     void setDropTargeted(bool targeted);
 
@@ -98,6 +100,7 @@ private:
     void followSpeakingRate();
     void openEditor(const Recording& draft);
     void openTakeSheet(const Take& take, const Recording& script);
+    void openRoughCut(const Take& take);
     void finishImport(const Result<Recording>& read);
     void writeExport(const std::optional<QString>& path, const Recording& recording);
     void openWaitingFiles();

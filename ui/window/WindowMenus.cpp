@@ -1,5 +1,6 @@
 #include "ui/window/WindowMenus.h"
 
+#include "platform/Clipboard.h"
 #include "platform/DesktopServices.h"
 #include "platform/MessageBoxes.h"
 #include "platform/UndoStack.h"
@@ -89,8 +90,16 @@ void WindowMenus::addCommands(QMenu* menu, WindowActions::Menu which, const Wind
 }
 
 void WindowMenus::contactSupport(QWidget* window) const {
-    if (const Result<void> opened = DesktopServices::mailSupport(); !opened)
-        m_messageBoxes.showError(window, u"Pacewell"_s, opened.error().message);
+    const Result<void> opened = DesktopServices::mailSupport();
+    if (opened)
+        return;
+    // The sentence names the address; the button puts it where a mail page in a browser can take it.
+    m_messageBoxes.ask(window, tr("Contact support"), opened.error().message,
+                       {{tr("Copy Address"), QMessageBox::ActionRole}, {tr("OK"), QMessageBox::AcceptRole}},
+                       1, [](std::optional<int> chosen) {
+                           if (chosen == 0)
+                               Clipboard::setText(DesktopServices::supportAddress());
+                       });
 }
 
 QMenu* WindowMenus::addMenu(QMenuBar* menuBar, const QString& title) {

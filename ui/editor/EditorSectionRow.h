@@ -11,10 +11,10 @@ class QToolButton;
 
 // One section of the editor's list: title, seconds, remove button and script text. A row is reused for
 // whichever section scrolls into view, so it reports edits by section index.
-class SectionRow : public FilledPanel {
+class EditorSectionRow : public FilledPanel {
     Q_OBJECT
 public:
-    explicit SectionRow(const AccessibilitySettings* contrast, QWidget* parent = nullptr);
+    explicit EditorSectionRow(const AccessibilitySettings* contrast, QWidget* parent = nullptr);
 
     // Shows the section at `index`. Another section gets fresh fields; for the same one, fields that already
     // hold its text are left alone, caret and undo history included.

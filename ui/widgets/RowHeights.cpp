@@ -1,18 +1,18 @@
-#include "ui/library/CueHeights.h"
+#include "ui/widgets/RowHeights.h"
 
 #include <algorithm>
 
-CueHeights::CueHeights(int rowSpacing) : m_spacing(rowSpacing) {}
+RowHeights::RowHeights(int rowSpacing) : m_spacing(rowSpacing) {}
 
-void CueHeights::reset(QList<int> estimates) {
-    m_heights = std::move(estimates);
-    m_measured = QList<bool>(m_heights.size(), false);
+void RowHeights::reset(QList<int> heights, bool measured) {
+    m_heights = std::move(heights);
+    m_measured = QList<bool>(m_heights.size(), measured);
     if (m_current >= m_heights.size())
         m_current = -1;
     m_topsDirty = true;
 }
 
-void CueHeights::setMeasured(qsizetype row, int height) {
+void RowHeights::setMeasured(qsizetype row, int height) {
     m_measured[row] = true;
     if (m_heights[row] != height) {
         m_heights[row] = height;
@@ -20,7 +20,7 @@ void CueHeights::setMeasured(qsizetype row, int height) {
     }
 }
 
-void CueHeights::setCurrent(qsizetype row, int extra) {
+void RowHeights::setCurrent(qsizetype row, int extra) {
     if (row == m_current && extra == m_extra)
         return;
     m_current = row >= 0 && row < m_heights.size() ? row : -1;
@@ -28,21 +28,21 @@ void CueHeights::setCurrent(qsizetype row, int extra) {
     m_topsDirty = true;
 }
 
-int CueHeights::height(qsizetype row) const {
+int RowHeights::height(qsizetype row) const {
     return m_heights[row] + (row == m_current ? m_extra : 0);
 }
 
-int CueHeights::top(qsizetype row) const {
+int RowHeights::top(qsizetype row) const {
     updateTops();
     return m_tops[row];
 }
 
-int CueHeights::total() const {
+int RowHeights::total() const {
     updateTops();
     return m_heights.isEmpty() ? 0 : m_tops.constLast() - m_spacing;
 }
 
-qsizetype CueHeights::rowAt(int y) const {
+qsizetype RowHeights::rowAt(int y) const {
     if (m_heights.isEmpty())
         return -1;
     updateTops();
@@ -51,7 +51,7 @@ qsizetype CueHeights::rowAt(int y) const {
     return std::clamp<qsizetype>(after - m_tops.cbegin() - 1, 0, m_heights.size() - 1);
 }
 
-void CueHeights::updateTops() const {
+void RowHeights::updateTops() const {
     if (!m_topsDirty)
         return;
     m_tops.resize(m_heights.size() + 1);

@@ -2,18 +2,19 @@
 
 #include <QList>
 
-// The heights of the sections list's rows and where each row starts. A row is measured when it is first
-// needed and estimated until then, so that a long script is laid out without measuring every row.
-// The current row is taller by the current-section label.
-class CueHeights {
+// The heights of a list's rows and where each row starts. A row is measured when it is first needed and
+// estimated until then, so that a long list is laid out without measuring every row. One row, the
+// current one, can be taller by an extra height.
+class RowHeights {
 public:
-    explicit CueHeights(int rowSpacing);
+    explicit RowHeights(int rowSpacing);
 
-    // Starts over with every row estimated.
-    void reset(QList<int> estimates);
+    // Starts over with these heights, estimated unless `measured`.
+    void reset(QList<int> heights, bool measured = false);
+    int spacing() const { return m_spacing; }
     qsizetype count() const { return m_heights.size(); }
     bool isMeasured(qsizetype row) const { return m_measured[row]; }
-    // Records a row's measured height (without the label).
+    // Records a row's measured height (without the current row's extra).
     void setMeasured(qsizetype row, int height);
     void setCurrent(qsizetype row, int extra);
 

@@ -1,7 +1,8 @@
-#include "ui/editor/SectionRow.h"
+#include "ui/editor/EditorSectionRow.h"
 
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
+#include "ui/widgets/TextWrap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,13 +32,15 @@ void showText(QLineEdit* field, const QString& text, bool otherSection) {
 void showText(QPlainTextEdit* field, const QString& text, bool otherSection) {
     if (otherSection || field->toPlainText() != text) {
         const QSignalBlocker quiet(field);
+        // Set first, so that the text is laid out once, in the mode it needs.
+        field->setWordWrapMode(TextWrap::modeFor(text));
         field->setPlainText(text);
     }
 }
 
 } // namespace
 
-SectionRow::SectionRow(const AccessibilitySettings* contrast, QWidget* parent)
+EditorSectionRow::EditorSectionRow(const AccessibilitySettings* contrast, QWidget* parent)
     : FilledPanel(Fill::Quinary, largeRadius, parent), m_title(new QLineEdit), m_seconds(new QLineEdit),
       m_remove(new QToolButton), m_script(new QPlainTextEdit) {
     m_title->setPlaceholderText(tr("Section title"));
@@ -50,6 +53,7 @@ SectionRow::SectionRow(const AccessibilitySettings* contrast, QWidget* parent)
     SymbolIcon::apply(m_remove, u"minus.circle"_s);
     m_remove->setAutoRaise(true);
     m_script->setTabChangesFocus(true);
+    TextWrap::follow(m_script);
     m_script->setFixedHeight(scriptHeight);
 
     auto* header = new QHBoxLayout;
@@ -83,7 +87,7 @@ SectionRow::SectionRow(const AccessibilitySettings* contrast, QWidget* parent)
     connect(m_remove, &QToolButton::clicked, this, [this] { Q_EMIT removeClicked(m_id); });
 }
 
-void SectionRow::bind(qsizetype index, const Cue& cue, const QString& durationText) {
+void EditorSectionRow::bind(qsizetype index, const Cue& cue, const QString& durationText) {
     const bool otherSection = cue.id != m_id;
     m_index = index;
     m_id = cue.id;
@@ -94,17 +98,17 @@ void SectionRow::bind(qsizetype index, const Cue& cue, const QString& durationTe
     show();
 }
 
-void SectionRow::unbind() {
+void EditorSectionRow::unbind() {
     m_index = -1;
     m_id = QUuid();
     hide();
 }
 
-QList<QWidget*> SectionRow::fields() const {
+QList<QWidget*> EditorSectionRow::fields() const {
     return {m_title, m_seconds, m_remove, m_script};
 }
 
-void SectionRow::nameControls(const QString& title) {
+void EditorSectionRow::nameControls(const QString& title) {
     m_seconds->setAccessibleName(tr("Duration for %1, in seconds").arg(title));
     m_remove->setAccessibleName(tr("Remove section %1").arg(title));
     m_script->setAccessibleName(tr("Script text for %1").arg(title));

@@ -1,9 +1,11 @@
-#include "ui/library/CueRow.h"
+#include "ui/library/LibrarySectionRow.h"
 
 #include "platform/AccessibilitySettings.h"
 #include "platform/Colors.h"
 #include "platform/Icons.h"
+#include "ui/widgets/RoundedRect.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,14 +17,15 @@ constexpr qreal radius = 14;
 
 } // namespace
 
-CueRow::CueRow(const AccessibilitySettings& contrast, QWidget* parent)
+LibrarySectionRow::LibrarySectionRow(const AccessibilitySettings& contrast, QWidget* parent)
     : QAbstractButton(parent), m_contrast(contrast) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleDescription(tr("Cue this section and pause playback"));
     connect(&contrast, &AccessibilitySettings::increaseContrastChanged, this, [this] { update(); });
 }
 
-void CueRow::bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowLayout> layout, bool current) {
+void LibrarySectionRow::bind(qsizetype index, const Cue& cue,
+                             std::shared_ptr<const LibrarySectionLayout> layout, bool current) {
     m_index = index;
     m_cue = cue;
     m_layout = std::move(layout);
@@ -31,7 +34,7 @@ void CueRow::bind(qsizetype index, const Cue& cue, std::shared_ptr<const CueRowL
     show();
 }
 
-void CueRow::setCurrent(bool current) {
+void LibrarySectionRow::setCurrent(bool current) {
     if (current == m_current)
         return;
     m_current = current;
@@ -39,18 +42,18 @@ void CueRow::setCurrent(bool current) {
     update();
 }
 
-void CueRow::unbind() {
+void LibrarySectionRow::unbind() {
     m_index = -1;
     m_layout.reset();
     hide();
 }
 
-QString CueRow::accessibleLabel(const Cue& cue, bool current) {
+QString LibrarySectionRow::accessibleLabel(const Cue& cue, bool current) {
     const QString prefix = current ? tr("Current section. ") : QString();
     return prefix + tr("%1, %2 seconds. %3").arg(cue.title, QString::number(cue.seconds), cue.script);
 }
 
-void CueRow::paintEvent(QPaintEvent*) {
+void LibrarySectionRow::paintEvent(QPaintEvent* event) {
     if (!m_layout)
         return;
     QPainter painter(this);
@@ -58,14 +61,13 @@ void CueRow::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     const QColor primary = Colors::primary(colours);
     const qreal outline = m_contrast.increaseContrast() ? 2 : 1;
-    const QRectF shape = QRectF(rect()).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
-    QPainterPath path;
-    path.addRoundedRect(shape, radius, radius);
-    painter.fillPath(path, m_current ? Colors::withOpacity(Colors::accent(colours), 0.12)
-                                     : Colors::withOpacity(primary, 0.035));
-    if (m_current)
-        painter.strokePath(path, QPen(Colors::withOpacity(primary, 0.7), outline));
+    RoundedRect::paint(
+        painter, rect(),
+        {radius,
+         m_current ? Colors::withOpacity(Colors::accent(colours), 0.12) : Colors::withOpacity(primary, 0.035),
+         m_current ? Colors::withOpacity(primary, 0.7) : QColor(Qt::transparent), outline});
     if (hasFocus()) {
+        const QRectF shape = QRectF(rect()).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
         QPainterPath ring;
         ring.addRoundedRect(shape.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
         painter.strokePath(ring, QPen(Colors::accent(colours), 2));
@@ -76,5 +78,6 @@ void CueRow::paintEvent(QPaintEvent*) {
         m_symbol = Icons::icon(u"arrow.right.circle.fill"_s, primary);
         m_symbolTint = primary;
     }
-    m_layout->draw(painter, QPointF(0, 0), m_current ? &m_symbol : nullptr);
+    // Only the lines in the region to paint: a long text has tens of thousands.
+    m_layout->draw(painter, QPointF(0, 0), m_current ? &m_symbol : nullptr, event->rect());
 }
