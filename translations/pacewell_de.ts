@@ -304,6 +304,14 @@
         <source>Could not save. Your draft is still here. %1</source>
         <translation>Sichern fehlgeschlagen. Ihr Entwurf ist noch da. %1</translation>
     </message>
+    <message>
+        <source>Fit times to the text</source>
+        <translation>Zeiten an den Text anpassen</translation>
+    </message>
+    <message>
+        <source>Sets each section&apos;s seconds to how long its text takes to say at %1 words a minute, rounded up to 5 seconds. Nothing is saved until you save the script.</source>
+        <translation>Setzt die Sekunden jedes Abschnitts auf die Zeit, die sein Text bei %1 Wörtern pro Minute zum Sprechen braucht, aufgerundet auf 5 Sekunden. Gesichert wird erst, wenn Sie das Skript sichern.</translation>
+    </message>
 </context>
 <context>
     <name>EditorDraft</name>
@@ -352,6 +360,14 @@
     <message>
         <source>Script text for %1</source>
         <translation>Skripttext für %1</translation>
+    </message>
+    <message>
+        <source>About %1 to say</source>
+        <translation>Etwa %1 zum Sprechen</translation>
+    </message>
+    <message>
+        <source>The text takes longer to say than the section&apos;s time.</source>
+        <translation>Der Text braucht zum Sprechen länger als die Zeit des Abschnitts.</translation>
     </message>
 </context>
 <context>

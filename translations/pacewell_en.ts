@@ -304,6 +304,14 @@
         <source>Could not save. Your draft is still here. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fit times to the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets each section&apos;s seconds to how long its text takes to say at %1 words a minute, rounded up to 5 seconds. Nothing is saved until you save the script.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorDraft</name>
@@ -351,6 +359,14 @@
     </message>
     <message>
         <source>Script text for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 to say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text takes longer to say than the section&apos;s time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

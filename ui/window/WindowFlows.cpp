@@ -78,7 +78,7 @@ void WindowFlows::openEditor(const Recording& draft) {
     changePresentations([&](Presentations& p) { p.editing = draft; });
     m_editor = new Editor(
         draft, [this](const Recording& edited) { return m_store.upsert(edited); }, m_services.messageBoxes,
-        m_services.accessibility, m_window);
+        m_services.accessibility, m_pace->rate(), m_window);
     m_editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_editor, &QDialog::finished, this, [this] {
         m_editor = nullptr; // it goes later, and is no longer the open one
