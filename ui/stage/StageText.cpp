@@ -31,14 +31,14 @@ void StageText::setText(const QString& text) {
         return;
     m_text = text;
     setAccessibleName(text);
-    layOut();
+    reflow();
 }
 
 void StageText::setGuide(std::optional<double> height) {
     if (height == m_guide)
         return;
     m_guide = height;
-    layOut();
+    reflow();
 }
 
 void StageText::setReading(double reading) {
@@ -61,7 +61,7 @@ int StageText::lineCount() const {
     return m_layout ? m_layout->lineCount() : 0;
 }
 
-void StageText::layOut() {
+void StageText::reflow() {
     // A line break of the script is a line break here; the text is never markup.
     QString flowing = m_text;
     flowing.replace(u'\n', QChar::LineSeparator);
@@ -124,13 +124,13 @@ std::optional<int> StageText::lineAtGuide() const {
 
 void StageText::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    layOut();
+    reflow();
 }
 
 void StageText::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        layOut();
+        reflow();
 }
 
 void StageText::paintBand(QPainter& painter, qreal top) const {

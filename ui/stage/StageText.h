@@ -21,6 +21,8 @@ public:
     // How far through the section the speaker is: 0 at its start, 1 at its end.
     void setReading(double reading);
     void setMirrored(bool mirrored);
+    // Lays the text out again, as after a move to a screen of other device pixels.
+    void reflow();
 
     // The device pixels the text travels over a whole section: the steps its reading is drawn in; 0 when
     // it does not move (no guide, or a single line).
@@ -43,7 +45,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void layOut();
     void showOffset();
     qreal lineHeight() const;
     // Where each line starts: with the guide, clear of the band's marker.

@@ -16,6 +16,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +38,7 @@ constexpr double clockShare = 0.3;
 constexpr double dotShare = 0.03;
 constexpr double footerShare = 0.032;
 constexpr double barShare = 0.008;
+constexpr std::chrono::milliseconds pointerRest{2000};
 
 QPalette stagePalette() {
     QPalette palette = Palettes::forScheme(ColorScheme::Dark, qApp->palette().color(QPalette::Highlight));
@@ -61,6 +63,9 @@ StageWindow::StageWindow(ClockPresenter& presenter, Preferences& preferences, QW
     setAttribute(Qt::WA_QuitOnClose, false);
     setPalette(stagePalette());
     setAutoFillBackground(true);
+    m_pointerRest.setSingleShot(true);
+    m_pointerRest.setInterval(pointerRest);
+    connect(&m_pointerRest, &QTimer::timeout, this, [this] { setCursor(Qt::BlankCursor); });
     build();
     follow();
     showPreferences();
@@ -204,6 +209,27 @@ void StageWindow::fitToSize() {
 
     m_dots->setDiameter(std::max(8, int(std::lround(h * dotShare))));
     m_progress->setThickness(std::max(4, int(std::lround(h * barShare))));
+}
+
+void StageWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_followingPointer)
+        return;
+    m_followingPointer = true;
+    // Every move of the pointer over the view reaches its window, whichever part lies under it.
+    windowHandle()->installEventFilter(this);
+    // On a screen of other device pixels the text moves in other steps.
+    connect(windowHandle(), &QWindow::screenChanged, m_text, &StageText::reflow);
+    m_pointerRest.start();
+}
+
+// The pointer shows while it moves and hides when it rests, so that it never sits in front of the text.
+bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::MouseMove) {
+        unsetCursor();
+        m_pointerRest.start();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StageWindow::closeEvent(QCloseEvent* event) {

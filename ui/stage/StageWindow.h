@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class ClockDisplay;
@@ -39,7 +40,9 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -63,4 +66,6 @@ private:
     TabularLabel* m_figures = nullptr;
     StageProgress* m_progress = nullptr;
     bool m_mirrored = false;
+    bool m_followingPointer = false;
+    QTimer m_pointerRest; // the pointer hides once it has rested on the view a moment
 };
