@@ -267,3 +267,23 @@ TEST(StageView, MirroredTheWholeViewIsReflected) {
     EXPECT_LT(difference(mirrored, plain.mirrored(true, false)), 1.0);
     EXPECT_GT(difference(mirrored, plain), 4.0) << "the picture did change";
 }
+
+// The title takes the room the badge and the counter leave, so that one that fits is shown whole, and it
+// stays centred on the view whatever the sides hold.
+TEST(StageView, ATitleThatFitsIsShownWholeAndCentred) {
+    StageHarness h;
+    Recording recording = scriptOf({75, 90});
+    recording.cues[0].title = u"Introduction and welcome to the product tour"_s;
+    h.loadWith({recording});
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "running" : "ready");
+        if (running)
+            h.store->toggle();
+        QCoreApplication::processEvents(); // laid out again
+        const StageLine* title = h.window->title();
+        EXPECT_GE(title->width(), title->sizeHint().width());
+        EXPECT_NEAR(title->geometry().center().x(), h.window->width() / 2, 1);
+        for (const StageLine* side : {h.window->stateBadge(), h.window->counter()})
+            EXPECT_FALSE(side->geometry().intersects(title->geometry()));
+    }
+}

@@ -143,6 +143,26 @@ void StageText::paintBand(QPainter& painter, qreal top) const {
     painter.drawRect(QRectF(0, top, std::max(4.0, lineHeight() / 12), lineHeight()));
 }
 
+// Text cut by an edge fades out there, so that a cut line never reads as the end: at the bottom when it
+// runs past it, and with the guide at the top too, where passed lines leave. The band never fades.
+void StageText::fadeEdges(QPainter& painter, std::optional<qreal> band) const {
+    const qreal shown = height();
+    const qreal fade = lineHeight() / 2;
+    const QColor background = palette().color(QPalette::Window);
+    const auto fadeOut = [&](qreal from, qreal to) {
+        QLinearGradient gradient(0, from, 0, to);
+        gradient.setColorAt(0, Colors::withOpacity(background, 0));
+        gradient.setColorAt(1, background);
+        painter.fillRect(QRectF(0, std::min(from, to), width(), std::abs(to - from)), gradient);
+    };
+    if (band) {
+        fadeOut(std::min(fade, *band), 0);
+        fadeOut(std::max(shown - fade, *band + lineHeight()), shown);
+    } else if (m_height > shown) {
+        fadeOut(shown - 2 * fade, shown);
+    }
+}
+
 void StageText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
@@ -166,13 +186,5 @@ void StageText::paintEvent(QPaintEvent* event) {
         painter.setPen(passed ? Colors::withOpacity(primary, passedOpacity) : primary);
         line.draw(&painter, QPointF(indent(), top));
     }
-    // Text that runs past the bottom fades out there, so that a cut line never reads as the end.
-    if (!band && m_height > shown) {
-        const qreal fade = lineHeight();
-        QLinearGradient gradient(0, shown - fade, 0, shown);
-        const QColor background = palette().color(QPalette::Window);
-        gradient.setColorAt(0, Colors::withOpacity(background, 0));
-        gradient.setColorAt(1, background);
-        painter.fillRect(QRectF(0, shown - fade, width(), fade), gradient);
-    }
+    fadeEdges(painter, band);
 }

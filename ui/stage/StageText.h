@@ -52,6 +52,7 @@ private:
     // The text's top in this widget's coordinates, as drawn now.
     qreal textTop() const;
     void paintBand(QPainter& painter, qreal top) const;
+    void fadeEdges(QPainter& painter, std::optional<qreal> band) const;
 
     QString m_text;
     std::optional<double> m_guide;

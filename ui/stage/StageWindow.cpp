@@ -79,10 +79,13 @@ void StageWindow::build() {
     m_state = new StageLine(Qt::AlignLeft, this);
     m_title = new StageLine(Qt::AlignHCenter, this);
     m_counter = new StageLine(Qt::AlignRight, this);
-    // The sides share alike, so that the title stays centred.
-    m_header->addWidget(m_state, 2);
-    m_header->addWidget(m_title, 4);
-    m_header->addWidget(m_counter, 2);
+    // The title takes what the sides leave; the sides are as wide as each other (balanceHeader()), so
+    // that it stays centred.
+    for (StageLine* side : {m_state, m_counter})
+        side->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_header->addWidget(m_state);
+    m_header->addWidget(m_title, 1);
+    m_header->addWidget(m_counter);
     column->addLayout(m_header);
 
     m_text = new StageText(this);
@@ -148,6 +151,7 @@ void StageWindow::showFace() {
     showState();
     m_title->setText(face.title);
     m_counter->setText(face.counter);
+    balanceHeader();
     m_text->setText(face.finished ? QString() : face.text);
     m_text->setReading(face.reading);
     m_clock->showFace(face);
@@ -176,6 +180,14 @@ void StageWindow::showState() {
         m_state->setColours(stageText, quietBadge);
 }
 
+// Both sides as wide as the wider needs, up to a quarter of the row each.
+void StageWindow::balanceHeader() {
+    const int side =
+        std::min(std::max(m_state->sizeHint().width(), m_counter->sizeHint().width()), width() / 4);
+    m_state->setFixedWidth(side);
+    m_counter->setFixedWidth(side);
+}
+
 void StageWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitToSize();
@@ -186,11 +198,14 @@ void StageWindow::fitToSize() {
     const int h = height();
     const int margin = int(std::lround(std::min(width(), h) * marginShare));
     layout()->setContentsMargins(margin, margin, margin, margin);
+    // The text keeps clear of the header, so that a line passing under it never touches it.
+    m_header->setContentsMargins(0, 0, 0, margin / 2);
     const QFont base = font();
     const int headerPixels = std::max(12, int(std::lround(h * headerShare)));
     m_state->setFont(sized(base, headerPixels * 4 / 5, QFont::DemiBold));
     m_title->setFont(sized(base, headerPixels, QFont::DemiBold));
     m_counter->setFont(sized(base, headerPixels, QFont::Normal));
+    balanceHeader();
     const int footerPixels = std::max(12, int(std::lround(h * footerShare)));
     m_nextUp->setFont(sized(base, footerPixels, QFont::Normal));
     m_figures->setFont(sized(Typography::rounded(ClockDisplay::pointSize), footerPixels, QFont::Normal));

@@ -51,6 +51,7 @@ private:
     void showState();
     void showPreferences();
     void fitToSize();
+    void balanceHeader();
 
     ClockPresenter& m_presenter;
     Preferences& m_preferences;
