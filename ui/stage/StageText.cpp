@@ -50,6 +50,7 @@ void StageText::setMirrored(bool mirrored) {
     if (mirrored == m_mirrored)
         return;
     m_mirrored = mirrored;
+    m_inView = {};
     update();
 }
 
@@ -87,6 +88,7 @@ void StageText::reflow() {
         Q_EMIT stepsChanged();
     }
     m_offset = -1;
+    m_inView = {};
     showOffset();
     update();
 }
@@ -102,7 +104,11 @@ void StageText::showOffset() {
 std::optional<qreal> StageText::bandTop() const {
     if (!m_guide || m_text.isEmpty())
         return std::nullopt;
-    return std::clamp(*m_guide * height() - lineHeight() / 2, 0.0, std::max(0.0, height() - lineHeight()));
+    const qreal top =
+        std::clamp(*m_guide * height() - lineHeight() / 2, 0.0, std::max(0.0, height() - lineHeight()));
+    // On a whole device pixel, as the text's top is then too: the lines in view are copied, not drawn.
+    const qreal ratio = devicePixelRatioF();
+    return std::round(top * ratio) / ratio;
 }
 
 qreal StageText::indent() const {
@@ -131,6 +137,8 @@ void StageText::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         reflow();
+    else if (event->type() == QEvent::PaletteChange)
+        m_inView = {};
 }
 
 void StageText::paintBand(QPainter& painter, qreal top) const {
@@ -163,28 +171,67 @@ void StageText::fadeEdges(QPainter& painter, std::optional<qreal> band) const {
     }
 }
 
-void StageText::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    if (!m_layout || m_text.isEmpty())
-        return;
+// The lines from `first` to `last` over the background, those before `passed` dimmed, reflected when the
+// view is; its top stands on a whole device pixel.
+void StageText::drawInView(int first, int last, int passed) {
+    const qreal ratio = devicePixelRatioF();
+    const qreal top = std::floor(first * lineHeight() * ratio) / ratio;
+    const qreal bottom = (last + 1) * lineHeight();
+    QImage image(QSize(int(std::ceil(width() * ratio)), int(std::ceil((bottom - top) * ratio))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
     if (m_mirrored)
         painter.setTransform(QTransform::fromScale(-1, 1).translate(-width(), 0));
-    const std::optional<qreal> band = bandTop();
-    if (band)
-        paintBand(painter, *band);
-    const qreal top = textTop();
+    painter.translate(0, -top);
+    drawLines(painter, first, last, passed);
+    m_inView = {std::move(image), top, first, last, passed};
+}
+
+void StageText::drawLines(QPainter& painter, int first, int last, int passed) const {
     const QColor primary = Colors::primary(palette());
-    const qreal shown = height();
-    for (int i = 0; i < m_layout->lineCount(); ++i) {
-        const QTextLine line = m_layout->lineAt(i);
-        const qreal y = top + i * lineHeight();
-        if (y + lineHeight() < 0 || y > shown)
-            continue;
-        // A line is passed once it has risen above the band.
-        const bool passed = band && y + lineHeight() / 2 < *band;
-        painter.setPen(passed ? Colors::withOpacity(primary, passedOpacity) : primary);
-        line.draw(&painter, QPointF(indent(), top));
+    for (int i = first; i <= last; ++i) {
+        painter.setPen(i < passed ? Colors::withOpacity(primary, passedOpacity) : primary);
+        m_layout->lineAt(i).draw(&painter, QPointF(indent(), 0));
+    }
+}
+
+// While the text moves, each step copies the lines in view, drawn once, and draws again only what lies in
+// the band: glyphs are drawn anew only when a line comes into view or passes the band.
+void StageText::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Window);
+    if (!m_layout || m_text.isEmpty() || lineCount() == 0) {
+        painter.fillRect(event->rect(), background);
+        return;
+    }
+    const std::optional<qreal> band = bandTop();
+    const qreal top = textTop();
+    const qreal line = lineHeight();
+    const int first = std::clamp(int(std::floor(-top / line)), 0, lineCount() - 1);
+    const int last = std::clamp(int(std::floor((height() - top) / line)), first, lineCount() - 1);
+    // A line is passed once its middle has risen above the band.
+    const int passed = band ? std::clamp(int(std::ceil((*band - top - line / 2) / line)), 0, lineCount()) : 0;
+    if (m_inView.image.isNull() || m_inView.first != first || m_inView.last != last ||
+        m_inView.passed != passed)
+        drawInView(first, last, passed);
+    const QRectF lines(QPointF(0, top + m_inView.top), m_inView.image.deviceIndependentSize());
+    painter.fillRect(QRectF(0, 0, width(), lines.top()), background);
+    painter.drawImage(lines.topLeft(), m_inView.image);
+    painter.fillRect(QRectF(0, lines.bottom(), width(), height() - lines.bottom()), background);
+    if (m_mirrored)
+        painter.setTransform(QTransform::fromScale(-1, 1).translate(-width(), 0));
+    if (band) {
+        const QRectF area(0, *band, width(), line);
+        painter.save();
+        painter.setClipRect(area);
+        painter.fillRect(area, background);
+        paintBand(painter, *band);
+        painter.translate(0, top);
+        const int from = std::clamp(int(std::floor((*band - top) / line)), 0, lineCount() - 1);
+        drawLines(painter, from, std::min(from + 1, lineCount() - 1), passed);
+        painter.restore();
     }
     fadeEdges(painter, band);
 }

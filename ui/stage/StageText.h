@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
@@ -51,6 +52,8 @@ private:
     qreal indent() const;
     // The text's top in this widget's coordinates, as drawn now.
     qreal textTop() const;
+    void drawInView(int first, int last, int passed);
+    void drawLines(QPainter& painter, int first, int last, int passed) const;
     void paintBand(QPainter& painter, qreal top) const;
     void fadeEdges(QPainter& painter, std::optional<qreal> band) const;
 
@@ -62,4 +65,11 @@ private:
     qreal m_height = 0; // of the laid-out text
     int m_steps = 0;
     int m_offset = 0;
+    // The lines in view as last drawn: from `first` to `last`, those before `passed` dimmed, `top` the
+    // image's place in the text.
+    struct InView {
+        QImage image;
+        qreal top = 0;
+        int first = -1, last = -1, passed = -1;
+    } m_inView;
 };

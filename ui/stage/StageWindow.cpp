@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -148,10 +149,12 @@ void StageWindow::showPreferences() {
 // Each part repaints only when what it shows changes.
 void StageWindow::showFace() {
     const ClockFace& face = m_presenter.face();
+    const std::pair sides(m_state->text(), m_counter->text());
     showState();
     m_title->setText(face.title);
     m_counter->setText(face.counter);
-    balanceHeader();
+    if (std::pair(m_state->text(), m_counter->text()) != sides)
+        balanceHeader();
     m_text->setText(face.finished ? QString() : face.text);
     m_text->setReading(face.reading);
     m_clock->showFace(face);
