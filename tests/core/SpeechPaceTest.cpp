@@ -51,10 +51,7 @@ TEST(SpeechPace, FittedSecondsRoundUpToFiveWithinTheLimits) {
 namespace {
 
 QString wordsOf(int count) {
-    QStringList words;
-    for (int i = 0; i < count; ++i)
-        words << u"word"_s;
-    return words.join(u' ');
+    return QStringList(count, u"word"_s).join(u' ');
 }
 
 // A script whose sections hold the given numbers of words, and last `planned` seconds each.

@@ -11,10 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString wordsOf(int count) {
-    QStringList words;
-    for (int i = 0; i < count; ++i)
-        words << u"word"_s;
-    return words.join(u' ');
+    return QStringList(count, u"word"_s).join(u' ');
 }
 
 // Sections of `words` words and `seconds` seconds each, titled A, B, C, …
