@@ -85,7 +85,8 @@ TEST(EditorPace, FitTimesSetsEachSectionToItsEstimateAsADraftChange) {
     fit->click();
     // 52 s, exactly 50 s, 0.4 s, no words (as it was), and 4,000 s held at 3,600.
     QList<qint64> fitted;
-    for (const Cue& cue : open.editor->candidate()->cues)
+    const Result<Recording> candidate = open.editor->candidate();
+    for (const Cue& cue : candidate->cues)
         fitted << cue.seconds;
     EXPECT_EQ(fitted, (QList<qint64>{55, 50, 5, 20, 3600}));
     EXPECT_EQ(open.field(u"Duration for A, in seconds"_s)->text(), u"55"_s) << "the rows show it";
