@@ -1,3 +1,4 @@
+#include "platform/Typography.h"
 #include "tests/stage/StageFixture.h"
 #include "ui/stage/StageLine.h"
 #include "ui/stage/StageProgress.h"
@@ -5,6 +6,7 @@
 #include "ui/timer/ClockDisplay.h"
 #include "ui/timer/CountdownDots.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <cmath>
 
@@ -285,5 +287,41 @@ TEST(StageView, ATitleThatFitsIsShownWholeAndCentred) {
         EXPECT_NEAR(title->geometry().center().x(), h.window->width() / 2, 1);
         for (const StageLine* side : {h.window->stateBadge(), h.window->counter()})
             EXPECT_FALSE(side->geometry().intersects(title->geometry()));
+    }
+}
+
+// Moving, the text copies the lines in view as it last drew them: what it shows after many steps, past
+// lines coming into view and passing the band, mirrored too, is what a text drawn afresh there shows.
+TEST(StageView, TheMovingTextShowsWhatAFreshDrawingShows) {
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << u"Line %1 of the text that moves past the guide"_s.arg(i);
+    const auto shown = [&](double reading, bool mirrored, StageText* text = nullptr) {
+        std::unique_ptr<StageText> fresh;
+        if (!text) {
+            fresh = std::make_unique<StageText>();
+            text = fresh.get();
+        }
+        text->resize(900, 500);
+        text->setFont(Typography::fixed(30));
+        text->setGuide(0.4);
+        text->setText(lines.join(u'\n'));
+        text->setMirrored(mirrored);
+        text->setReading(reading);
+        return text->grab().toImage();
+    };
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "upright");
+        StageText moving;
+        shown(0, mirrored, &moving);
+        // Shown, it keeps what it drew from step to step as on a screen: a hidden one is polished afresh,
+        // and so drawn afresh, at each grab.
+        moving.show();
+        for (int step = 1; step <= 400; ++step) {
+            const QImage image = shown(step / 1000.0, mirrored, &moving);
+            if (step % 8 == 0)
+                ASSERT_EQ(image, shown(step / 1000.0, mirrored)) << "at step " << step;
+        }
+        EXPECT_GT(moving.offset(), 3 * QFontMetricsF(moving.font()).lineSpacing()) << "several lines passed";
     }
 }
