@@ -17,6 +17,8 @@ constexpr qreal leading = 1.25;
 // Lines already passed dim to this opacity; what comes stays bright.
 constexpr double passedOpacity = 0.45;
 constexpr double bandOpacity = 0.09;
+// Lines below the view drawn with those in it: more than the one that enters before the next passes.
+constexpr int linesAhead = 2;
 
 } // namespace
 
@@ -172,13 +174,15 @@ void StageText::fadeEdges(QPainter& painter, std::optional<qreal> band) const {
 }
 
 // The lines from `first` to `last` over the background, those before `passed` dimmed, reflected when the
-// view is; its top stands on a whole device pixel.
+// view is; its top stands on a whole device pixel. The last image's memory serves again when it fits.
 void StageText::drawInView(int first, int last, int passed) {
     const qreal ratio = devicePixelRatioF();
     const qreal top = std::floor(first * lineHeight() * ratio) / ratio;
     const qreal bottom = (last + 1) * lineHeight();
-    QImage image(QSize(int(std::ceil(width() * ratio)), int(std::ceil((bottom - top) * ratio))),
-                 QImage::Format_RGB32);
+    const QSize size(int(std::ceil(width() * ratio)), int(std::ceil((bottom - top) * ratio)));
+    QImage image = std::move(m_inView.image);
+    if (image.size() != size)
+        image = QImage(size, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Window));
     QPainter painter(&image);
@@ -186,6 +190,7 @@ void StageText::drawInView(int first, int last, int passed) {
         painter.setTransform(QTransform::fromScale(-1, 1).translate(-width(), 0));
     painter.translate(0, -top);
     drawLines(painter, first, last, passed);
+    painter.end();
     m_inView = {std::move(image), top, first, last, passed};
 }
 
@@ -213,9 +218,10 @@ void StageText::paintEvent(QPaintEvent* event) {
     const int last = std::clamp(int(std::floor((height() - top) / line)), first, lineCount() - 1);
     // A line is passed once its middle has risen above the band.
     const int passed = band ? std::clamp(int(std::ceil((*band - top - line / 2) / line)), 0, lineCount()) : 0;
-    if (m_inView.image.isNull() || m_inView.first != first || m_inView.last != last ||
-        m_inView.passed != passed)
-        drawInView(first, last, passed);
+    // Drawn a little ahead, so that one drawing serves until the next line passes the band.
+    if (m_inView.image.isNull() || first < m_inView.first || last > m_inView.last ||
+        passed != m_inView.passed)
+        drawInView(first, std::min(last + linesAhead, lineCount() - 1), passed);
     const QRectF lines(QPointF(0, top + m_inView.top), m_inView.image.deviceIndependentSize());
     painter.fillRect(QRectF(0, 0, width(), lines.top()), background);
     painter.drawImage(lines.topLeft(), m_inView.image);
