@@ -12,6 +12,7 @@
 #include "platform/KeychainSecretStore.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
+#include "platform/Screens.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
@@ -24,7 +25,9 @@
 #include "remote/ViewerFeed.h"
 #include "remote/ViewerService.h"
 #include "ui/settings/ObsSettings.h"
+#include "ui/settings/PaceSettings.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/StageSettings.h"
 #include "ui/settings/ViewerSettings.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/MainWindow.h"
@@ -44,7 +47,7 @@ PacewellApp::PacewellApp(Options options)
       m_accessibility(std::make_unique<AccessibilitySettings>(m_portal.get())),
       m_preferences(options.preferences ? std::move(options.preferences) : std::make_unique<Preferences>()),
       m_undo(std::make_unique<UndoStack>()), m_fileDialogs(std::make_unique<FileDialogs>()),
-      m_messageBoxes(std::make_unique<MessageBoxes>()),
+      m_messageBoxes(std::make_unique<MessageBoxes>()), m_screens(std::make_unique<Screens>()),
       m_store(std::make_unique<Store>(options.libraryPath, true,
                                       options.now ? options.now : &MonotonicClock::now)),
       m_takes(std::make_unique<Takes>(
@@ -56,7 +59,7 @@ PacewellApp::PacewellApp(Options options)
       m_mainWindow(std::make_unique<MainWindow>(
           *m_store,
           MainWindow::Services{*m_preferences, *m_colorScheme, *m_accessibility, *m_undo, *m_fileDialogs,
-                               *m_messageBoxes, *m_takes},
+                               *m_messageBoxes, *m_takes, *m_screens},
           QFileInfo(options.libraryPath.value_or(LibraryStorage::defaultPath())).absolutePath())),
       m_file(std::move(options.file)) {
     m_menus =
@@ -119,6 +122,8 @@ void PacewellApp::showSettings() {
         m_settingsWindow->addSection(new ObsSettings(*m_preferences, *m_obsConnection));
         m_viewerSettings = new ViewerSettings(*m_preferences, *m_viewer, &ViewerAddresses::ofThisMachine);
         m_settingsWindow->addSection(m_viewerSettings);
+        m_settingsWindow->addSection(new StageSettings(*m_preferences, *m_screens));
+        m_settingsWindow->addSection(new PaceSettings(*m_preferences, m_mainWindow->flows().pace()));
     }
     m_settingsWindow->present(m_mainWindow.get());
 }

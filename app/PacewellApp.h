@@ -19,6 +19,7 @@ class ObsFollower;
 class ObsLink;
 class ObsStatusLine;
 class PlaybackControl;
+class Screens;
 class SettingsWindow;
 class SingleInstance;
 class Store;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<UndoStack> m_undo;
     std::unique_ptr<FileDialogs> m_fileDialogs;
     std::unique_ptr<MessageBoxes> m_messageBoxes;
+    std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<Takes> m_takes;
     std::unique_ptr<SecretStore> m_secrets;

@@ -9,7 +9,11 @@ bar is 600 device pixels wide (one pixel a second); Space (sent with xdotool) st
 With --viewer the program serves its viewer page and Debian's chromium, headless, shows it throughout, as
 a phone beside the camera would (the browser's own CPU is not counted: it runs on the phone).
 
-Usage: bench/counting_bench.py BUILD_DIR [--seconds N] [--session-bus] [--viewer] [--runs N]
+With --stage the X server has a second screen (1920x1080) and the program shows its stage view there
+throughout, opened with `pacewell --stage`; with --guide as well the reading guide is on and the section
+holds 1,500 words (150 a minute), so that the text moves through the whole section.
+
+Usage: bench/counting_bench.py BUILD_DIR [--seconds N] [--session-bus] [--viewer] [--stage [--guide]] [--runs N]
 BUILD_DIR is a Release or RelWithDebInfo build with the app (app/pacewell, bench/naive_counting_window).
 The runs use their own temporary data, configuration and runtime folders: the user's library and
 preferences are never touched.
@@ -76,9 +80,22 @@ def enable_viewer(config_home):
     port = free_port()
     folder = os.path.join(config_home, "Pacewell")
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "Pacewell.conf"), "w", encoding="utf-8") as file:
+    with open(os.path.join(folder, "Pacewell.conf"), "a", encoding="utf-8") as file:
         file.write(f"[viewer]\nenabled=true\nport={port}\n")
     return port
+
+
+def enable_guide(config_home):
+    folder = os.path.join(config_home, "Pacewell")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Pacewell.conf"), "a", encoding="utf-8") as file:
+        file.write("[stage]\nreadingGuide=true\n")
+
+
+def open_stage(program, env):
+    """Opens the running program's stage view through its command-line remote."""
+    if subprocess.run([program, "--stage"], env=env, stdout=subprocess.DEVNULL).returncode != 0:
+        raise SystemExit("the stage view did not open")
 
 
 def open_page(config_home, port, profile):
@@ -125,12 +142,14 @@ def close_page(browser):
         browser.wait()
 
 
-def seed_library(data_home):
+def seed_library(data_home, words=None):
+    """One script of one 10-minute section; its text is `words` words long when given."""
     folder = os.path.join(data_home, "Pacewell")
     os.makedirs(folder, exist_ok=True)
+    text = " ".join(f"word{i % 97}" for i in range(words)) if words else "Keep talking."
     script = {"id": str(uuid.uuid4()).upper(), "title": "Ten minutes",
               "cues": [{"id": str(uuid.uuid4()).upper(), "title": "Only section", "seconds": 600,
-                        "script": "Keep talking."}]}
+                        "script": text}]}
     with open(os.path.join(folder, "scripts.json"), "w", encoding="utf-8") as file:
         json.dump([script], file)
 
@@ -237,14 +256,17 @@ def size_bar(window, log, env):
     raise SystemExit(f"could not make the progress bar {BAR_PIXELS} pixels wide")
 
 
-def measure_program(program, server, display, seconds, start_key, arguments=(), bus=None, viewer=False):
+def measure_program(program, server, display, seconds, start_key, arguments=(), bus=None, viewer=False,
+                    stage=None):
     """Gives (idle, counting) usage of `program` plus the server; without `start_key` it counts from the
     start and idle is not measured. The program's window is sized for a 600-pixel bar first. With `viewer`
-    a headless browser shows its viewer page."""
+    a headless browser shows its viewer page; with `stage` ("plain" or "guide") its stage view is open."""
     with tempfile.TemporaryDirectory(prefix="pacewell-bench-") as home:
         env = private_environment(home, display, bus)
-        seed_library(env["XDG_DATA_HOME"])
+        seed_library(env["XDG_DATA_HOME"], 1500 if stage == "guide" else None)
         port = enable_viewer(env["XDG_CONFIG_HOME"]) if viewer else None
+        if stage == "guide":
+            enable_guide(env["XDG_CONFIG_HOME"])
         browser = None
         log = os.path.join(home, "stderr")
         if start_key:
@@ -260,6 +282,8 @@ def measure_program(program, server, display, seconds, start_key, arguments=(), 
             if not start_key:
                 return None, cpu_seconds(pids, seconds)
             size_bar(window, log, env)
+            if stage:
+                open_stage(program, env)
             wait_until_idle(process.pid)
             idle = cpu_seconds(pids, seconds)
             subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
@@ -273,13 +297,14 @@ def measure_program(program, server, display, seconds, start_key, arguments=(), 
             end(process)
 
 
-def one_run(app, naive, seconds, session_bus, viewer):
-    server, display = start_x_server()
+def one_run(app, naive, seconds, session_bus, viewer, stage):
+    server, display = start_x_server("1920x1080" if stage else None)
     bus, address = start_session_bus() if session_bus else (None, None)
     try:
         _, naive_counting = measure_program(naive, server, display, seconds, None)
         _, waking = measure_program(naive, server, display, seconds, None, ("--wake-only",))
-        idle, counting = measure_program(app, server, display, seconds, "space", bus=address, viewer=viewer)
+        idle, counting = measure_program(app, server, display, seconds, "space", bus=address, viewer=viewer,
+                                         stage=stage)
     finally:
         if bus:
             bus.terminate()
@@ -297,15 +322,19 @@ def main():
                         help="run the program on a private session bus, with its media player published")
     parser.add_argument("--viewer", action="store_true",
                         help="serve the viewer page, shown throughout by a headless chromium")
+    parser.add_argument("--stage", action="store_true", help="show the stage view on a second screen throughout")
+    parser.add_argument("--guide", action="store_true", help="with --stage: the reading guide on, over a long text")
     parser.add_argument("--runs", type=int, default=1, help="runs of the whole comparison (medians reported)")
     options = parser.parse_args()
+    stage = ("guide" if options.guide else "plain") if options.stage else None
     app, naive = built_programs(options.build, "app/pacewell", "bench/naive_counting_window")
 
     ratios = {"waking": [], "counting": [], "idle": []}
     wakes = []
     for run in range(options.runs):
         load = os.getloadavg()[0]
-        naive_counting, waking, idle, counting = one_run(app, naive, options.seconds, options.session_bus, options.viewer)
+        naive_counting, waking, idle, counting = one_run(app, naive, options.seconds, options.session_bus, options.viewer,
+                                                         stage)
         base = max(sum(naive_counting), 1e-9)
         per_second = sum(counting.wakes.values()) / options.seconds
         ratios["waking"].append(sum(waking) / base)

@@ -35,10 +35,12 @@ def build_probe(folder):
     return probe
 
 
-def start_x_server():
+def start_x_server(second_screen=None):
+    """A private X server with one screen, and a second X screen of `second_screen` ("1920x1080") if asked."""
+    screens = ["-screen", "0", "1600x1000x24"] + (["-screen", "1", f"{second_screen}x24"] if second_screen else [])
     for number in range(90, 130):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-            server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+            server = subprocess.Popen(["Xvfb", f":{number}", *screens, "-nolisten", "tcp"],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             deadline = time.monotonic() + 10
             while not os.path.exists(f"/tmp/.X11-unix/X{number}"):

@@ -54,6 +54,13 @@ const QList<Preferences::Definition>& Preferences::definitions() {
         {Key::ViewerControl, u"viewer/control"_s, QMetaType::Bool, QVariant(false)},
         {Key::ViewerPort, u"viewer/port"_s, QMetaType::Int, QVariant(8757)},
         {Key::RoughCutHandle, u"roughCut/handle"_s, QMetaType::Double, QVariant(0.3)},
+        {Key::StageScreen, u"stage/screen"_s, QMetaType::QString, QVariant(QString())},
+        {Key::StageTextSize, u"stage/textSize"_s, QMetaType::Double, QVariant(44.0)},
+        {Key::StageMirror, u"stage/mirror"_s, QMetaType::Bool, QVariant(false)},
+        {Key::ReadingGuide, u"stage/readingGuide"_s, QMetaType::Bool, QVariant(false)},
+        {Key::GuideHeight, u"stage/guideHeight"_s, QMetaType::Int, QVariant(33)},
+        {Key::SpeakingRateByHand, u"pace/byHand"_s, QMetaType::Bool, QVariant(false)},
+        {Key::SpeakingRate, u"pace/wordsPerMinute"_s, QMetaType::Int, QVariant(150)},
     };
     return table;
 }
@@ -196,6 +203,34 @@ double Preferences::roughCutHandle() const {
     return value(Key::RoughCutHandle).toDouble();
 }
 
+QString Preferences::stageScreen() const {
+    return value(Key::StageScreen).toString();
+}
+
+double Preferences::stageTextSize() const {
+    return value(Key::StageTextSize).toDouble();
+}
+
+bool Preferences::stageMirror() const {
+    return value(Key::StageMirror).toBool();
+}
+
+bool Preferences::readingGuide() const {
+    return value(Key::ReadingGuide).toBool();
+}
+
+int Preferences::guideHeight() const {
+    return value(Key::GuideHeight).toInt();
+}
+
+bool Preferences::speakingRateByHand() const {
+    return value(Key::SpeakingRateByHand).toBool();
+}
+
+int Preferences::speakingRate() const {
+    return value(Key::SpeakingRate).toInt();
+}
+
 void Preferences::announce(Key key) {
     switch (key) {
     case Key::ScriptTextSize:
@@ -219,6 +254,13 @@ void Preferences::announce(Key key) {
     case Key::ViewerControl:
     case Key::ViewerPort:
     case Key::RoughCutHandle:
+    case Key::StageScreen:
+    case Key::StageTextSize:
+    case Key::StageMirror:
+    case Key::ReadingGuide:
+    case Key::GuideHeight:
+    case Key::SpeakingRateByHand:
+    case Key::SpeakingRate:
         break;
     }
     Q_EMIT changed(key);

@@ -30,7 +30,14 @@ public:
         ViewerEnabled,
         ViewerControl,
         ViewerPort,
-        RoughCutHandle
+        RoughCutHandle,
+        StageScreen,
+        StageTextSize,
+        StageMirror,
+        ReadingGuide,
+        GuideHeight,
+        SpeakingRateByHand,
+        SpeakingRate
     };
     Q_ENUM(Key)
 
@@ -87,6 +94,19 @@ public:
     int viewerPort() const;
     // Seconds of video kept before and after each cut of a rough cut.
     double roughCutHandle() const;
+    // The stage view: the name of its screen (empty: another than the main window's), its text size in
+    // points, mirrored for teleprompter glass, the reading guide and its height in percent of the text's
+    // area, from its top.
+    // Changes are announced through changed() only.
+    QString stageScreen() const;
+    double stageTextSize() const;
+    bool stageMirror() const;
+    bool readingGuide() const;
+    int guideHeight() const;
+    // The speaking rate in words a minute, when set by hand rather than learnt from the takes. Changes are
+    // announced through changed() only.
+    bool speakingRateByHand() const;
+    int speakingRate() const;
 
 Q_SIGNALS:
     void changed(Preferences::Key key);

@@ -31,8 +31,8 @@ std::optional<RemoteCommand::Answer> RemoteCommand::Answer::fromJson(const QJson
 }
 
 QList<RemoteCommand> RemoteCommand::all() {
-    return {{Kind::Toggle}, {Kind::Pause},   {Kind::Next},  {Kind::Previous},
-            {Kind::Retake}, {Kind::Restart}, {Kind::Status}};
+    return {{Kind::Toggle}, {Kind::Pause},   {Kind::Next},   {Kind::Previous},
+            {Kind::Retake}, {Kind::Restart}, {Kind::Status}, {Kind::Stage}};
 }
 
 QString RemoteCommand::name() const {
@@ -51,6 +51,8 @@ QString RemoteCommand::name() const {
         return u"restart"_s;
     case Kind::Status:
         return u"status"_s;
+    case Kind::Stage:
+        return u"stage"_s;
     }
     Q_UNREACHABLE();
     return {};
@@ -76,6 +78,9 @@ QString RemoteCommand::description() const {
                                            "Go back to the first section in the running window.");
     case Kind::Status:
         return QCoreApplication::translate("RemoteCommand", "Print the running window's state in one line.");
+    case Kind::Stage:
+        return QCoreApplication::translate("RemoteCommand",
+                                           "Open or close the stage view of the running window.");
     }
     Q_UNREACHABLE();
     return {};

@@ -9,7 +9,7 @@
 
 // A playback command given to the running window from outside it: `pacewell --next` and the like.
 struct RemoteCommand {
-    enum class Kind { Toggle, Pause, Next, Previous, Retake, Restart, Status };
+    enum class Kind { Toggle, Pause, Next, Previous, Retake, Restart, Status, Stage };
     Kind kind;
 
     // What the window answers: done or refused, the window's sentence for a refusal it can explain (empty

@@ -43,6 +43,8 @@ PlaybackControl::Outcome RemoteControl::carryOut(RemoteCommand::Kind kind) {
         return m_control.retake();
     case RemoteCommand::Kind::Restart:
         return m_control.restart();
+    case RemoteCommand::Kind::Stage:
+        return m_control.commands().run(WindowCommands::Command::StageView);
     case RemoteCommand::Kind::Status:
         break;
     }

@@ -304,6 +304,14 @@
         <source>Could not save. Your draft is still here. %1</source>
         <translation>Sichern fehlgeschlagen. Ihr Entwurf ist noch da. %1</translation>
     </message>
+    <message>
+        <source>Fit times to the text</source>
+        <translation>Zeiten an den Text anpassen</translation>
+    </message>
+    <message>
+        <source>Sets each section&apos;s seconds to how long its text takes to say at %1 words a minute, rounded up to 5 seconds. Nothing is saved until you save the script.</source>
+        <translation>Setzt die Sekunden jedes Abschnitts auf die Zeit, die sein Text bei %1 Wörtern pro Minute zum Sprechen braucht, aufgerundet auf 5 Sekunden. Gesichert wird erst, wenn Sie das Skript sichern.</translation>
+    </message>
 </context>
 <context>
     <name>EditorDraft</name>
@@ -352,6 +360,14 @@
     <message>
         <source>Script text for %1</source>
         <translation>Skripttext für %1</translation>
+    </message>
+    <message>
+        <source>About %1 to say</source>
+        <translation>Etwa %1 zum Sprechen</translation>
+    </message>
+    <message>
+        <source>The text takes longer to say than the section&apos;s time.</source>
+        <translation>Der Text braucht zum Sprechen länger als die Zeit des Abschnitts.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +782,45 @@
     </message>
 </context>
 <context>
+    <name>PaceSettings</name>
+    <message>
+        <source>Speaking pace</source>
+        <translation>Sprechtempo</translation>
+    </message>
+    <message>
+        <source>Words a minute</source>
+        <translation>Wörter pro Minute</translation>
+    </message>
+    <message>
+        <source>The editor shows how long each section&apos;s text takes to say at this pace.</source>
+        <translation>Der Editor zeigt, wie lange der Text jedes Abschnitts bei diesem Tempo zum Sprechen braucht.</translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, the usual pace until your takes tell yours.</source>
+        <translation>Verwendet: %1 Wörter pro Minute, das übliche Tempo, bis Ihre Aufnahmen Ihres zeigen.</translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, your pace in one section of your recent takes.</source>
+        <translation>Verwendet: %1 Wörter pro Minute, Ihr Tempo in einem Abschnitt Ihrer letzten Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, your pace in %2 sections of your recent takes.</source>
+        <translation>Verwendet: %1 Wörter pro Minute, Ihr Tempo in %2 Abschnitten Ihrer letzten Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, as you set it.</source>
+        <translation>Verwendet: %1 Wörter pro Minute, wie von Ihnen festgelegt.</translation>
+    </message>
+    <message>
+        <source>Set by hand</source>
+        <translation>Selbst festlegen</translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation> Wörter pro Minute</translation>
+    </message>
+</context>
+<context>
     <name>PlatformTexts</name>
     <message>
         <source>Show library in Finder</source>
@@ -979,6 +1034,10 @@
     <message>
         <source>Start the current section again from its full time in the running window.</source>
         <translation>Den aktuellen Abschnitt im laufenden Fenster mit seiner vollen Zeit noch einmal beginnen.</translation>
+    </message>
+    <message>
+        <source>Open or close the stage view of the running window.</source>
+        <translation>Die Bühnenansicht des laufenden Fensters öffnen oder schließen.</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1365,75 @@
     <message>
         <source>another user answers on its channel</source>
         <translation>auf seinem Kanal antwortet ein anderer Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>StageProgress</name>
+    <message>
+        <source>Script progress</source>
+        <translation>Skriptfortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>StageSettings</name>
+    <message>
+        <source>Stage view</source>
+        <translation>Bühnenansicht</translation>
+    </message>
+    <message>
+        <source>Stage view screen</source>
+        <translation>Bildschirm der Bühnenansicht</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Stage text size</source>
+        <translation>Textgröße der Bühnenansicht</translation>
+    </message>
+    <message>
+        <source>Mirror for teleprompter glass</source>
+        <translation>Für Teleprompter-Glas spiegeln</translation>
+    </message>
+    <message>
+        <source>Reading guide</source>
+        <translation>Leselinie</translation>
+    </message>
+    <message>
+        <source>While a section runs, its text moves up past the guide at the pace that fits it into the section&apos;s time.</source>
+        <translation>Während ein Abschnitt läuft, wandert sein Text in dem Tempo an der Leselinie vorbei, das ihn in die Zeit des Abschnitts einpasst.</translation>
+    </message>
+    <message>
+        <source>Guide height</source>
+        <translation>Höhe der Leselinie</translation>
+    </message>
+    <message>
+        <source>Automatic (not the main window&apos;s)</source>
+        <translation>Automatisch (nicht der des Hauptfensters)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %3)</source>
+        <translation>%1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nicht angeschlossen)</translation>
+    </message>
+    <message>
+        <source>Stage text size: %1 pt</source>
+        <translation>Textgröße der Bühnenansicht: %1 pt</translation>
+    </message>
+    <message>
+        <source>Reading guide at %1 %</source>
+        <translation>Leselinie bei %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>StageWindow</name>
+    <message>
+        <source>Pacewell stage view</source>
+        <translation>Pacewell-Bühnenansicht</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1856,10 @@
     <message>
         <source>Retake section</source>
         <translation>Abschnitt wiederholen</translation>
+    </message>
+    <message>
+        <source>Stage view</source>
+        <translation>Bühnenansicht</translation>
     </message>
 </context>
 <context>

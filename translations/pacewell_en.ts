@@ -304,6 +304,14 @@
         <source>Could not save. Your draft is still here. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fit times to the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets each section&apos;s seconds to how long its text takes to say at %1 words a minute, rounded up to 5 seconds. Nothing is saved until you save the script.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorDraft</name>
@@ -351,6 +359,14 @@
     </message>
     <message>
         <source>Script text for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 to say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text takes longer to say than the section&apos;s time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -766,6 +782,45 @@
     </message>
 </context>
 <context>
+    <name>PaceSettings</name>
+    <message>
+        <source>Speaking pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The editor shows how long each section&apos;s text takes to say at this pace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, the usual pace until your takes tell yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, your pace in one section of your recent takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, your pace in %2 sections of your recent takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use: %1 words a minute, as you set it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlatformTexts</name>
     <message>
         <source>Show library in Finder</source>
@@ -978,6 +1033,10 @@
     </message>
     <message>
         <source>Start the current section again from its full time in the running window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or close the stage view of the running window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1305,6 +1364,75 @@
     </message>
     <message>
         <source>another user answers on its channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StageProgress</name>
+    <message>
+        <source>Script progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StageSettings</name>
+    <message>
+        <source>Stage view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage view screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror for teleprompter glass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While a section runs, its text moves up past the guide at the pace that fits it into the section&apos;s time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic (not the main window&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage text size: %1 pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading guide at %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StageWindow</name>
+    <message>
+        <source>Pacewell stage view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1727,6 +1855,10 @@
     </message>
     <message>
         <source>Retake section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,8 @@
 #include "tests/remote/FakeObs.h"
 #include "tests/support/FakeClock.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/stage/StageView.h"
+#include "ui/stage/StageWindow.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/window/WindowActions.h"
 #include "ui/window/WindowMenus.h"
@@ -29,7 +31,19 @@ namespace {
 // Three sections of 10 s.
 const QByteArray threeSections = RecordingJson::encodeList({makeRecording(3)});
 
-enum class State { Rest, Running, Paused, Waiting, Complete, NoScript, Loading, Unreadable, Sheet, Settings };
+enum class State {
+    Rest,
+    Running,
+    Paused,
+    Waiting,
+    Complete,
+    NoScript,
+    Loading,
+    Unreadable,
+    Sheet,
+    Settings,
+    Stage
+};
 
 struct Row {
     const char* name;
@@ -44,21 +58,26 @@ const QList<Command> library = {Command::NewScript,  Command::ImportMarkdown, Co
 // A section of a started script: running, paused or waiting.
 const QList<Command> started = {Command::StartPause, Command::PreviousSection, Command::NextSection,
                                 Command::RetakeSection, Command::RestartScript};
+// The stage view opens whenever the window's scene is in front and nothing is open in it.
+const QList<Command> stage = {Command::StageView};
 
 const QList<Row> rows = {
     {"at rest", State::Rest,
-     library + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
-    {"running", State::Running, library + started},
-    {"paused", State::Paused, library + started},
-    {"waiting", State::Waiting, library + started},
+     library + stage + QList{Command::StartPause, Command::NextSection, Command::RestartScript}},
+    {"running", State::Running, library + stage + started},
+    {"paused", State::Paused, library + stage + started},
+    {"waiting", State::Waiting, library + stage + started},
     {"complete", State::Complete,
-     library + QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake,
-                     Command::ExportRoughCut}},
-    {"no script", State::NoScript, {Command::NewScript, Command::ImportMarkdown, Command::FormatHelp}},
-    {"loading", State::Loading, {Command::FormatHelp}},
-    {"unreadable library", State::Unreadable, {Command::FormatHelp}},
+     library + stage +
+         QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake,
+               Command::ExportRoughCut}},
+    {"no script", State::NoScript, stage + QList{Command::NewScript, Command::ImportMarkdown, Command::FormatHelp}},
+    {"loading", State::Loading, stage + QList{Command::FormatHelp}},
+    {"unreadable library", State::Unreadable, stage + QList{Command::FormatHelp}},
     {"a sheet open", State::Sheet, {}},
     {"the settings window in front", State::Settings, {}},
+    // Its own window, yet the main window's scene: the commands stay as they are behind it.
+    {"the stage view in front", State::Stage, library + stage + started},
 };
 
 // The control of the panes that stands for each command; the exports and the retake have none.
@@ -89,13 +108,14 @@ QString buttonOf(Command command, const Store& store) {
     case Command::ExportChapters:
     case Command::ExportRoughCut:
     case Command::RetakeSection:
+    case Command::StageView:
         break;
     }
     return {};
 }
 
-// The commands the remotes reach, with the media player's method (none for a retake) and the command
-// line's option.
+// The commands the remotes reach, with the media player's method (none for a retake or the stage view)
+// and the command line's option.
 struct Remote {
     Command command;
     QString method;
@@ -107,6 +127,7 @@ const Remote remotes[] = {
     {Command::NextSection, u"Next"_s, RemoteCommand::Kind::Next},
     {Command::RestartScript, u"Stop"_s, RemoteCommand::Kind::Restart},
     {Command::RetakeSection, {}, RemoteCommand::Kind::Retake},
+    {Command::StageView, {}, RemoteCommand::Kind::Stage},
 };
 
 // The whole application in one state, with its remote on a private bus and a hand-over channel, and its
@@ -158,6 +179,7 @@ struct Routes {
         Store& store = f.store();
         if (QMessageBox* box = f.app->messageBoxes().current(); box && state != State::Unreadable)
             box->reject();
+        f.window().stage().setOpen(state == State::Stage);
         if (state == State::Loading || state == State::NoScript || state == State::Unreadable)
             return;
         store.setAutoAdvance(state != State::Waiting);
@@ -171,10 +193,12 @@ struct Routes {
             f.app->showSettings();
             AppFixture::activate(f.app->settingsWindow());
         }
+        if (state == State::Stage)
+            AppFixture::activate(f.window().stage().window());
         if (state == State::Sheet || state == State::Settings)
             return;
         store.toggle();
-        advance(state == State::Paused ? 4 : state == State::Running ? 1 : 30);
+        advance(state == State::Paused ? 4 : state == State::Running || state == State::Stage ? 1 : 30);
         if (state == State::Paused)
             store.pause();
         if (state == State::Complete) {
@@ -186,7 +210,11 @@ struct Routes {
         clock.advance(seconds);
         f.store().tick();
     }
-    QString playback() const { return f.store().stateLabel() + u' ' + QString::number(f.store().index()); }
+    // What a command can change: playback and whether the stage view is open.
+    QString playback() const {
+        return f.store().stateLabel() + u' ' + QString::number(f.store().index()) +
+               (f.window().stage().isOpen() ? u" stage"_s : QString());
+    }
 
     // The menu item of `command`, which must be the command's own action.
     bool menuItem(Command command) const {

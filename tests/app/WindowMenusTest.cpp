@@ -59,7 +59,8 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
                                        u"Export rough cut…"_s, u"-"_s, u"Script format && prompt…"_s}));
     EXPECT_EQ(itemsOf(3),
               (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Retake section"_s,
-                           u"Restart script"_s, u"-"_s, u"Last take…"_s, u"Show on another device…"_s}));
+                           u"Restart script"_s, u"-"_s, u"Last take…"_s, u"-"_s, u"Stage view"_s,
+                           u"Show on another device…"_s}));
     EXPECT_EQ(itemsOf(4), (QStringList{u"Pacewell Help"_s, u"Contact support…"_s}));
 
     struct Shortcut {
@@ -81,6 +82,7 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
         {u"Retake section"_s, {QKeySequence(u"Ctrl+Shift+T"_s)}},
         {u"Restart script"_s, {QKeySequence(u"Ctrl+Shift+R"_s)}},
         {u"Export rough cut…"_s, {}},
+        {u"Stage view"_s, {QKeySequence(u"Ctrl+Shift+F"_s)}},
         {u"Pacewell Help"_s, {QKeySequence(QKeySequence::HelpContents)}},
         {u"Contact support…"_s, {}},
     };

@@ -36,6 +36,14 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
     EXPECT_FALSE(preferences->viewerControl());
     EXPECT_EQ(preferences->viewerPort(), 8757);
     EXPECT_EQ(preferences->roughCutHandle(), 0.3);
+    // The stage view starts as today's window would have it: on another screen, unmirrored, no guide.
+    EXPECT_EQ(preferences->stageScreen(), QString());
+    EXPECT_EQ(preferences->stageTextSize(), 44.0);
+    EXPECT_FALSE(preferences->stageMirror());
+    EXPECT_FALSE(preferences->readingGuide());
+    EXPECT_EQ(preferences->guideHeight(), 33);
+    EXPECT_FALSE(preferences->speakingRateByHand());
+    EXPECT_EQ(preferences->speakingRate(), 150);
     for (const auto& entry : Preferences::definitions())
         EXPECT_FALSE(preferences->isStored(entry.key)) << entry.name.toStdString();
     EXPECT_FALSE(QFile::exists(preferences->path()));
@@ -43,7 +51,7 @@ TEST(Preferences, FirstRunReadsDefaultsAndStoresNothing) {
 
 TEST(Preferences, KeysTypesAndDefaultsComeFromOneTable) {
     const auto& table = Preferences::definitions();
-    ASSERT_EQ(table.size(), 13);
+    ASSERT_EQ(table.size(), 20);
     EXPECT_EQ(Preferences::definition(Preferences::Key::ScriptTextSize).name, u"scriptTextSize"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::AutoAdvance).name, u"autoAdvance"_s);
     EXPECT_EQ(Preferences::definition(Preferences::Key::Appearance).name, u"appearance"_s);

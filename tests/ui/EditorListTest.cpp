@@ -76,9 +76,9 @@ TEST(EditorList, TabWalksThroughEverySectionInOrder) {
     type(focused, u"!"_s);
     EXPECT_EQ(open.editor->candidate()->cues[20].title, u"Section 21!"_s);
 
-    // Backwards from the button below the list lands on the very last section.
-    widgetNamed<QAbstractButton>(open.sheet(), u"Import a pasted Markdown table"_s)
-        ->setFocus(Qt::TabFocusReason);
+    // Backwards from the button below the list (Add section is disabled at 1,000) lands on the very last
+    // section.
+    widgetNamed<QAbstractButton>(open.sheet(), u"Fit times to the text"_s)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(spokenName(window->focusWidget()), u"Script text for Section 1000"_s);
     EXPECT_FALSE(window->focusWidget()->visibleRegion().isEmpty());

@@ -37,10 +37,10 @@ private:
     QList<std::shared_ptr<QPromise<Result<void>>>> m_pending;
 };
 
-// An editor on `draft`, shown on its own as a test opens it.
+// An editor on `draft`, shown on its own as a test opens it, estimating at `rate`.
 struct OpenEditor {
-    explicit OpenEditor(const Recording& draft)
-        : editor(std::make_unique<Editor>(draft, save.operation(), messageBoxes, contrast)) {
+    explicit OpenEditor(const Recording& draft, const SpeakingRate& rate = SpeakingRate::usual())
+        : editor(std::make_unique<Editor>(draft, save.operation(), messageBoxes, contrast, rate)) {
         editor->show();
         if (!QTest::qWaitForWindowExposed(editor.get()))
             ADD_FAILURE() << "the editor did not show";

@@ -4,6 +4,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Preferences.h"
+#include "platform/Screens.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/UndoStack.h"
 #include "ui/window/MainWindow.h"
@@ -19,8 +20,10 @@ struct WindowServices {
     UndoStack undo;
     FileDialogs fileDialogs;
     MessageBoxes messageBoxes;
+    // The desktop's screens; a test of the stage view puts its own list here before the window is made.
+    std::unique_ptr<Screens> screens = std::make_unique<Screens>();
 
     MainWindow::Services forWindow(Takes& takes) {
-        return {*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes, takes};
+        return {*preferences, colorScheme, accessibility, undo, fileDialogs, messageBoxes, takes, *screens};
     }
 };

@@ -18,6 +18,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,8 +40,8 @@ QLabel* secondaryCaption(const QString& text, const AccessibilitySettings* contr
 } // namespace
 
 Editor::Editor(Recording draft, SaveOperation onSave, MessageBoxes& messageBoxes,
-               const AccessibilitySettings& contrast, QWidget* parent)
-    : Sheet(tr("Edit script"), minimumSheet, idealSheet, parent), m_draft(std::move(draft)),
+               const AccessibilitySettings& contrast, const SpeakingRate& rate, QWidget* parent)
+    : Sheet(tr("Edit script"), minimumSheet, idealSheet, parent), m_draft(std::move(draft), rate),
       m_onSave(std::move(onSave)), m_messageBoxes(messageBoxes) {
     column()->addWidget(buildBody(&contrast), 1);
     column()->addLayout(buildFooter(&contrast));
@@ -56,6 +57,12 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
     m_list = new EditorSectionList(m_draft, contrast);
     m_add = new QPushButton(tr("Add section"));
     SymbolIcon::apply(m_add, u"plus"_s);
+    m_fit = new QPushButton(tr("Fit times to the text"));
+    m_fit->setAutoDefault(false);
+    m_fit->setToolTip(
+        tr("Sets each section's seconds to how long its text takes to say at %1 words a minute, "
+           "rounded up to 5 seconds. Nothing is saved until you save the script.")
+            .arg(std::lround(m_draft.rate().wordsPerMinute)));
 
     m_problem = new QWidget;
     auto* problemIcon = new QLabel;
@@ -77,17 +84,23 @@ QWidget* Editor::buildBody(const AccessibilitySettings* contrast) {
     layout->addWidget(secondaryCaption(
         tr("1–3,600 seconds per section · up to 1,000 sections · 24 hours total"), contrast));
     layout->addWidget(m_list, 1);
-    layout->addWidget(m_add, 0, Qt::AlignLeft);
+    auto* listActions = new QHBoxLayout;
+    listActions->addWidget(m_add);
+    listActions->addWidget(m_fit);
+    listActions->addStretch(1);
+    layout->addLayout(listActions);
     layout->addWidget(buildImport(contrast));
     layout->addWidget(m_problem);
 
     m_list->setNeighbours(m_name, m_add);
+    setTabOrder(m_add, m_fit);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& title) {
         m_draft.setTitle(title);
         refresh();
     });
     connect(m_list, &EditorSectionList::edited, this, &Editor::refresh);
     connect(m_add, &QPushButton::clicked, this, &Editor::addSection);
+    connect(m_fit, &QPushButton::clicked, this, &Editor::fitTimes);
     return m_body;
 }
 
@@ -211,6 +224,12 @@ void Editor::addSection() {
     refresh();
 }
 
+void Editor::fitTimes() {
+    m_draft.fitTimesToText();
+    m_list->reload();
+    refresh();
+}
+
 void Editor::importTable() {
     if (m_draft.importTable(m_pasted->toPlainText())) {
         if (m_name->text() != m_draft.recording().title)
@@ -236,6 +255,7 @@ void Editor::refresh() {
     const Result<Recording> candidate = m_draft.candidate();
     m_save->setEnabled(!m_saving && candidate.has_value());
     m_add->setEnabled(m_draft.canAddSection());
+    m_fit->setEnabled(m_draft.canFitTimes());
     const QString problem = m_saveError ? *m_saveError : candidate ? QString() : candidate.error().message;
     if (m_problemText->text() != problem)
         m_problemText->setText(problem);

@@ -27,9 +27,11 @@ public:
     // Stores a script somewhere and reports how that went.
     using SaveOperation = std::function<QFuture<Result<void>>(const Recording&)>;
 
-    // `messageBoxes` and `contrast` must outlive the sheet.
+    // `messageBoxes` and `contrast` must outlive the sheet; `rate` is the speaking rate each section's
+    // estimate uses.
     Editor(Recording draft, SaveOperation onSave, MessageBoxes& messageBoxes,
-           const AccessibilitySettings& contrast, QWidget* parent = nullptr);
+           const AccessibilitySettings& contrast, const SpeakingRate& rate = SpeakingRate::usual(),
+           QWidget* parent = nullptr);
 
     // The script Save would store, or the first problem that stops it.
     Result<Recording> candidate() const { return m_draft.candidate(); }
@@ -52,6 +54,7 @@ private:
     void finishSave(const Result<void>& outcome);
     void askToDiscard();
     void addSection();
+    void fitTimes();
     void importTable();
     void setSaving(bool saving);
     void refresh();
@@ -68,6 +71,7 @@ private:
     QLineEdit* m_name = nullptr;
     EditorSectionList* m_list = nullptr;
     QPushButton* m_add = nullptr;
+    QPushButton* m_fit = nullptr;
     QPlainTextEdit* m_pasted = nullptr;
     QLabel* m_importMessage = nullptr;
     QWidget* m_problem = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/ScriptFormat.h"
 #include "core/ScriptLimits.h"
+#include "core/SpeechPace.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -11,6 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qint64 newSectionSeconds = 10;
+// An estimate more than this share over the section's seconds is shown as a warning.
+constexpr double overShare = 1.1;
 
 bool isAsciiDigits(const QString& text) {
     return !text.isEmpty() &&
@@ -30,7 +33,7 @@ std::optional<qint64> wholeSeconds(const QString& text) {
 
 } // namespace
 
-EditorDraft::EditorDraft(Recording draft) : m_recording(std::move(draft)) {}
+EditorDraft::EditorDraft(Recording draft, SpeakingRate rate) : m_recording(std::move(draft)), m_rate(rate) {}
 
 void EditorDraft::setTitle(const QString& title) {
     m_recording.title = title;
@@ -66,6 +69,36 @@ std::optional<qint64> EditorDraft::durationSeconds(const Cue& cue) const {
     if (cue.seconds < 1 || cue.seconds > ScriptLimits::maxSectionSeconds)
         return std::nullopt;
     return cue.seconds;
+}
+
+qsizetype EditorDraft::wordsOf(const Cue& cue) const {
+    auto counted = m_words.find(cue.id);
+    if (counted == m_words.end() || counted->first != cue.script)
+        counted = m_words.insert(cue.id, {cue.script, SpeechPace::wordCount(cue.script)});
+    return counted->second;
+}
+
+std::optional<EditorDraft::Estimate> EditorDraft::estimate(qsizetype index) const {
+    const Cue& cue = m_recording.cues.at(index);
+    const qsizetype words = wordsOf(cue);
+    if (words == 0)
+        return std::nullopt;
+    const double seconds = SpeechPace::secondsToSay(words, m_rate.wordsPerMinute);
+    const std::optional<qint64> planned = durationSeconds(cue);
+    return Estimate{seconds, planned && seconds > double(*planned) * overShare};
+}
+
+bool EditorDraft::canFitTimes() const {
+    return std::any_of(m_recording.cues.cbegin(), m_recording.cues.cend(),
+                       [this](const Cue& cue) { return wordsOf(cue) > 0; });
+}
+
+void EditorDraft::fitTimesToText() {
+    for (qsizetype i = 0; i < sectionCount(); ++i)
+        if (const std::optional<Estimate> said = estimate(i)) {
+            m_durations.remove(m_recording.cues.at(i).id);
+            m_recording.cues[i].seconds = SpeechPace::fittedSeconds(said->seconds);
+        }
 }
 
 Result<Recording> EditorDraft::candidate() const {

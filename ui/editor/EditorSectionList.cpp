@@ -36,12 +36,15 @@ QWidget* EditorSectionList::createRow() {
         m_draft.setSectionTitle(index, title);
         Q_EMIT edited();
     });
-    connect(row, &EditorSectionRow::durationEdited, this, [this](qsizetype index, const QString& text) {
+    // The estimate follows the words and the time as they are typed.
+    connect(row, &EditorSectionRow::durationEdited, this, [this, row](qsizetype index, const QString& text) {
         m_draft.setDurationText(index, text);
+        row->showEstimate(m_draft.estimate(index));
         Q_EMIT edited();
     });
-    connect(row, &EditorSectionRow::scriptEdited, this, [this](qsizetype index, const QString& script) {
+    connect(row, &EditorSectionRow::scriptEdited, this, [this, row](qsizetype index, const QString& script) {
         m_draft.setSectionScript(index, script);
+        row->showEstimate(m_draft.estimate(index));
         Q_EMIT edited();
     });
     connect(row, &EditorSectionRow::removeClicked, this, &EditorSectionList::remove);
@@ -49,7 +52,8 @@ QWidget* EditorSectionList::createRow() {
 }
 
 void EditorSectionList::bindRow(QWidget* row, qsizetype index) {
-    static_cast<EditorSectionRow*>(row)->bind(index, m_draft.section(index), m_draft.durationText(index));
+    static_cast<EditorSectionRow*>(row)->bind(index, m_draft.section(index), m_draft.durationText(index),
+                                              m_draft.estimate(index));
 }
 
 void EditorSectionList::unbindRow(QWidget* row) {

@@ -1,9 +1,12 @@
 #include "ui/editor/EditorSectionRow.h"
 
+#include "core/ClockText.h"
+#include "platform/Colors.h"
 #include "platform/SymbolIcon.h"
 #include "platform/TextTone.h"
 #include "ui/widgets/TextWrap.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,13 +46,19 @@ void showText(QPlainTextEdit* field, const QString& text, bool otherSection) {
 
 EditorSectionRow::EditorSectionRow(const AccessibilitySettings* contrast, QWidget* parent)
     : FilledPanel(Fill::Quinary, largeRadius, parent), m_title(new QLineEdit), m_seconds(new QLineEdit),
-      m_remove(new QToolButton), m_script(new QPlainTextEdit) {
+      m_estimate(new QLabel), m_remove(new QToolButton), m_script(new QPlainTextEdit) {
     m_title->setPlaceholderText(tr("Section title"));
     m_title->setAccessibleName(tr("Section title"));
     m_seconds->setPlaceholderText(tr("Seconds"));
     m_seconds->setFixedWidth(secondsWidth);
     auto* unit = new QLabel(tr("sec"));
     TextTone::secondary(unit, contrast);
+    m_estimate->setTextFormat(Qt::PlainText);
+    TextTone::secondary(m_estimate, contrast);
+    // Room for the widest estimate in bold, so that the fields beside never move as it changes.
+    QFont bold = m_estimate->font();
+    bold.setBold(true);
+    m_estimate->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(tr("About %1 to say").arg(u"00:00"_s)));
     m_remove->setToolTip(tr("Remove section"));
     SymbolIcon::apply(m_remove, u"minus.circle"_s);
     m_remove->setAutoRaise(true);
@@ -61,6 +71,7 @@ EditorSectionRow::EditorSectionRow(const AccessibilitySettings* contrast, QWidge
     header->addWidget(m_title, 1);
     header->addWidget(m_seconds);
     header->addWidget(unit);
+    header->addWidget(m_estimate);
     header->addWidget(m_remove);
 
     auto* layout = new QVBoxLayout(this);
@@ -87,7 +98,8 @@ EditorSectionRow::EditorSectionRow(const AccessibilitySettings* contrast, QWidge
     connect(m_remove, &QToolButton::clicked, this, [this] { Q_EMIT removeClicked(m_id); });
 }
 
-void EditorSectionRow::bind(qsizetype index, const Cue& cue, const QString& durationText) {
+void EditorSectionRow::bind(qsizetype index, const Cue& cue, const QString& durationText,
+                            const std::optional<EditorDraft::Estimate>& estimate) {
     const bool otherSection = cue.id != m_id;
     m_index = index;
     m_id = cue.id;
@@ -95,7 +107,38 @@ void EditorSectionRow::bind(qsizetype index, const Cue& cue, const QString& dura
     showText(m_seconds, durationText, otherSection);
     showText(m_script, cue.script, otherSection);
     nameControls(cue.title);
+    showEstimate(estimate);
     show();
+}
+
+void EditorSectionRow::showEstimate(const std::optional<EditorDraft::Estimate>& estimate) {
+    // Whole seconds up, as the clock counts them.
+    const qint64 seconds = estimate ? qint64(std::ceil(estimate->seconds)) : 0;
+    m_estimate->setText(estimate ? tr("About %1 to say").arg(clockText(seconds)) : QString());
+    const bool over = estimate && estimate->over;
+    m_estimate->setToolTip(over ? tr("The text takes longer to say than the section's time.") : QString());
+    m_estimate->setAccessibleDescription(m_estimate->toolTip());
+    if (over != m_over) {
+        m_over = over;
+        toneEstimate();
+    }
+}
+
+// Over its time, the estimate is drawn in the warm colour of time past zero, and in bold.
+void EditorSectionRow::toneEstimate() {
+    QPalette palette = m_estimate->palette();
+    palette.setColor(QPalette::BrightText, Colors::overtime(this->palette().color(QPalette::Window)));
+    m_estimate->setPalette(palette);
+    m_estimate->setForegroundRole(m_over ? QPalette::BrightText : QPalette::WindowText);
+    QFont font = m_estimate->font();
+    font.setBold(m_over);
+    m_estimate->setFont(font);
+}
+
+void EditorSectionRow::changeEvent(QEvent* event) {
+    FilledPanel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_over)
+        toneEstimate();
 }
 
 void EditorSectionRow::unbind() {

@@ -23,10 +23,18 @@ public:
     const std::array<bool, count>& lit() const { return m_lit; }
 
     QSize sizeHint() const override;
+    // Dots of `diameter` pixels, as far apart, in a row a fifth higher; the panel's are 20.
+    void setDiameter(int diameter);
+    // Drawn mirrored left to right, for a view read through teleprompter glass.
+    void setMirrored(bool mirrored);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::array<bool, count> m_lit{};
+    int m_diameter = diameter;
+    int m_spacing = spacing;
+    int m_rowHeight = rowHeight;
+    bool m_mirrored = false;
 };

@@ -81,6 +81,13 @@ QSize TabularLabel::minimumSizeHint() const {
                      margins.bottom());
 }
 
+void TabularLabel::setMirrored(bool mirrored) {
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    update();
+}
+
 void TabularLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_cells = {};
@@ -95,6 +102,8 @@ QColor TabularLabel::textColour() const {
 
 void TabularLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (m_mirrored)
+        painter.setTransform(QTransform::fromScale(-1, 1).translate(-width(), 0));
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(textColour());
     const QRectF area = contentsRect();

@@ -24,6 +24,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Drawn mirrored left to right, for a view read through teleprompter glass.
+    void setMirrored(bool mirrored);
 
 protected:
     // The colour the text is drawn in; the palette's text colour unless a subclass says otherwise.
@@ -45,6 +47,7 @@ private:
     static qreal inkStart(const QFontMetricsF& metrics, QChar digit, qreal cell);
 
     qreal m_minimumScale;
+    bool m_mirrored = false;
     mutable Cells m_cells;                         // measured on first use
     mutable QHash<QChar, QPainterPath> m_outlines; // of the current font, for glyphs drawn as outlines
 };

@@ -6,6 +6,7 @@
 #include "platform/WindowAppearance.h"
 #include "platform/WindowPlacement.h"
 #include "ui/library/LibraryPane.h"
+#include "ui/stage/StageView.h"
 #include "ui/timer/TimerBackdrop.h"
 #include "ui/timer/TimerPanel.h"
 #include "ui/widgets/ReturnPressesButton.h"
@@ -43,11 +44,16 @@ MainWindow::MainWindow(Store& store, const Services& services, QString libraryFo
     setWindowTitle(u"Pacewell"_s);
     setAcceptDrops(true);
     buildPanes();
+    m_stage =
+        std::make_unique<StageView>(m_timerPanel->presenter(), services.preferences, services.screens, this);
+    m_actions->setStage(m_stage.get());
     m_dropOverlay = new DropOverlay(this);
     resize(defaultSize);
     new ReturnPressesButton(this);
     keepFocus();
 }
+
+MainWindow::~MainWindow() = default;
 
 Editor* MainWindow::editor() const {
     return m_flows->editor();

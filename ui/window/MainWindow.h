@@ -3,6 +3,7 @@
 #include "ui/window/WindowFlows.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class DropOverlay;
 class Editor;
@@ -11,6 +12,7 @@ class LibraryPane;
 class Store;
 class TimerPanel;
 class QSplitter;
+class StageView;
 class WindowActions;
 class WindowAppearance;
 
@@ -25,6 +27,7 @@ public:
 
     // `libraryFolder` is the folder that holds the library file.
     MainWindow(Store& store, const Services& services, QString libraryFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Store& store() const { return m_store; }
     WindowFlows& flows() const { return *m_flows; }
@@ -35,6 +38,8 @@ public:
     TimerPanel* timerPanel() const { return m_timerPanel; }
     QSplitter* splitter() const { return m_splitter; }
     DropOverlay* dropOverlay() const { return m_dropOverlay; }
+    // The full-screen view for the person speaking, on a screen of its own.
+    StageView& stage() const { return *m_stage; }
     // The editor sheet while it is open.
     Editor* editor() const;
     // False while closing would lose the editor's draft; see WindowFlows::mayClose().
@@ -69,5 +74,7 @@ private:
     LibraryPane* m_library = nullptr;
     TimerPanel* m_timerPanel = nullptr;
     DropOverlay* m_dropOverlay = nullptr;
+    // Goes before the panes: its window shows the timer panel's presenter.
+    std::unique_ptr<StageView> m_stage;
     bool m_started = false;
 };

@@ -2,11 +2,13 @@
 
 #include "library/Store.h"
 #include "library/Takes.h"
+#include "ui/stage/StageView.h"
 #include "ui/window/WindowFlows.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 using Command = WindowCommands::Command;
@@ -87,6 +89,14 @@ const QList<WindowActions::Entry>& WindowActions::entries() {
         {Command::LastTake, QT_TRANSLATE_NOOP("WindowActions", "Last take…"), &Conditions::hasTake,
          Placement{M::Playback, 1}, [] { return QList<QKeySequence>(); },
          [](WindowActions& a) { a.m_flows.showLastTake(); }},
+        // Ctrl+Shift+F: no other command or desktop takes it, and it reads as "full screen".
+        {Command::StageView, QT_TRANSLATE_NOOP("WindowActions", "Stage view"), &Conditions::idle,
+         Placement{M::Playback, 2}, [] { return keys({Qt::CTRL | Qt::SHIFT | Qt::Key_F}); },
+         [](WindowActions& a) {
+             if (a.m_stage)
+                 a.m_stage->setOpen(a.action(Command::StageView)->isChecked());
+         },
+         true},
     };
     return all;
 }
@@ -105,6 +115,7 @@ WindowActions::WindowActions(Store& store, const Takes& takes, WindowFlows& flow
         auto* action = new QAction(tr(each.text), this);
         action->setShortcuts(each.shortcuts());
         action->setMenuRole(QAction::NoRole);
+        action->setCheckable(each.checkable);
         connect(action, &QAction::triggered, this, [this, run = each.run] { run(*this); });
         // The window carries the shortcuts, with or without a menu bar.
         window->addAction(action);
@@ -142,6 +153,18 @@ void WindowActions::setStartGate(StartGate gate) {
     m_startGate = std::move(gate);
 }
 
+void WindowActions::setStage(StageView* stage) {
+    m_stage = stage;
+    connect(stage, &StageView::openChanged, action(Command::StageView), &QAction::setChecked);
+    connect(stage, &StageView::windowCreated, this, &WindowActions::addToScene);
+}
+
+void WindowActions::addToScene(QWidget* window) {
+    m_scene << window;
+    window->addActions(m_actions.values());
+    refresh();
+}
+
 void WindowActions::follow() {
     for (const auto signal :
          {&Store::recordingsChanged, &Store::selectedChanged, &Store::loadingChanged, &Store::savingChanged,
@@ -155,10 +178,16 @@ void WindowActions::follow() {
 
 bool WindowActions::behindAnotherWindow() const {
     const QWidget* active = QApplication::activeWindow();
-    for (const QWidget* widget = active; widget; widget = widget->parentWidget())
-        if (widget == m_window)
-            return false;
-    return active != nullptr;
+    return active && !inScene(active);
+}
+
+// The window itself, what it owns (its sheets and dialogs), and the windows added to its scene.
+bool WindowActions::inScene(const QWidget* window) const {
+    for (const QWidget* widget = window; widget; widget = widget->parentWidget())
+        if (widget == m_window ||
+            std::ranges::any_of(m_scene, [widget](const QPointer<QWidget>& own) { return own == widget; }))
+            return true;
+    return false;
 }
 
 WindowActions::Conditions WindowActions::conditions() const {

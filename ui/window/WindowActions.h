@@ -6,9 +6,11 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
+class StageView;
 class Store;
 class Takes;
 class WindowFlows;
@@ -19,7 +21,8 @@ class WindowFlows;
 // too: a command is refused exactly when its menu item is disabled, whatever asks for it.
 // While another window of Pacewell is in front (the settings window) every command is disabled and the
 // first Playback item reads "Start"; with no window of Pacewell in front (the recorder has the keyboard)
-// they stay as the window's state says, so that the remote keeps working.
+// they stay as the window's state says, so that the remote keeps working. The stage view is part of the
+// window's scene: its keys reach these actions and keep them enabled.
 class WindowActions : public QObject, public WindowCommands {
     Q_OBJECT
 public:
@@ -44,6 +47,10 @@ public:
     // Where the command's item goes; nothing for one the menus reach another way.
     static std::optional<Placement> placement(Command command);
     void setStartGate(StartGate gate);
+    // The stage view that the Stage view command opens and closes; its window joins the scene.
+    void setStage(StageView* stage);
+    // Counts `window` as part of the window's scene and gives it the actions' keys.
+    void addToScene(QWidget* window);
     // The window was not behind another window of Pacewell and had nothing open when the actions were last
     // enabled or disabled by that.
     bool idle() const { return m_idle; }
@@ -70,12 +77,14 @@ private:
         std::optional<Placement> placement;
         std::function<QList<QKeySequence>()> shortcuts;
         void (*run)(WindowActions&);
+        bool checkable = false; // an item that is on or off, like a view that is shown
     };
 
     static const QList<Entry>& entries();
     static const Entry& entry(Command command);
     Conditions conditions() const;
     bool behindAnotherWindow() const;
+    bool inScene(const QWidget* window) const;
     void follow();
     void refresh();
     void startOrPause();
@@ -84,6 +93,8 @@ private:
     const Takes& m_takes;
     WindowFlows& m_flows;
     QWidget* m_window;
+    QList<QPointer<QWidget>> m_scene; // windows beside m_window that count as its own
+    StageView* m_stage = nullptr;
     QMap<Command, QAction*> m_actions;
     StartGate m_startGate;
     // What the command being triggered turned out to be, for run().

@@ -27,6 +27,7 @@ public:
         RetakeSection,
         RestartScript,
         LastTake,
+        StageView,
     };
 
     virtual ~WindowCommands() = default;

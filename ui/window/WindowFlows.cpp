@@ -1,6 +1,7 @@
 #include "ui/window/WindowFlows.h"
 
 #include "library/ResumeOn.h"
+#include "library/SpeakingPace.h"
 #include "library/Store.h"
 #include "library/Takes.h"
 #include "platform/DesktopServices.h"
@@ -21,7 +22,8 @@
 
 WindowFlows::WindowFlows(Store& store, const Services& services, QString libraryFolder, QWidget* window)
     : QObject(window), m_store(store), m_services(services), m_libraryFolder(std::move(libraryFolder)),
-      m_window(window), m_alert(new ErrorAlert(store, services.messageBoxes, window)) {
+      m_window(window), m_alert(new ErrorAlert(store, services.messageBoxes, window)),
+      m_pace(new SpeakingPace(store, services.takes, this)) {
     // Queued: a file opens from the event loop, once the Store has finished its change.
     for (const auto signal : {&Store::loadingChanged, &Store::savingChanged})
         connect(&m_store, signal, this, &WindowFlows::openWaitingFiles, Qt::QueuedConnection);
@@ -31,6 +33,20 @@ WindowFlows::WindowFlows(Store& store, const Services& services, QString library
         m_store.setAutoAdvance(autoAdvance);
     });
     connect(&m_services.takes, &Takes::problem, m_alert, &ErrorAlert::report);
+    followSpeakingRate();
+}
+
+void WindowFlows::followSpeakingRate() {
+    const auto byHand = [this] {
+        const Preferences& stored = m_services.preferences;
+        m_pace->setByHand(stored.speakingRateByHand() ? std::optional(double(stored.speakingRate()))
+                                                      : std::nullopt);
+    };
+    connect(&m_services.preferences, &Preferences::changed, m_pace, [byHand](Preferences::Key key) {
+        if (key == Preferences::Key::SpeakingRateByHand || key == Preferences::Key::SpeakingRate)
+            byHand();
+    });
+    byHand();
 }
 
 Editor* WindowFlows::editor() const {
@@ -62,7 +78,7 @@ void WindowFlows::openEditor(const Recording& draft) {
     changePresentations([&](Presentations& p) { p.editing = draft; });
     m_editor = new Editor(
         draft, [this](const Recording& edited) { return m_store.upsert(edited); }, m_services.messageBoxes,
-        m_services.accessibility, m_window);
+        m_services.accessibility, m_pace->rate(), m_window);
     m_editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_editor, &QDialog::finished, this, [this] {
         m_editor = nullptr; // it goes later, and is no longer the open one

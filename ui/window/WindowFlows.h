@@ -19,6 +19,8 @@ class ErrorAlert;
 class FileDialogs;
 class MessageBoxes;
 class Preferences;
+class Screens;
+class SpeakingPace;
 class Store;
 class SystemColorScheme;
 class Takes;
@@ -40,6 +42,7 @@ public:
         FileDialogs& fileDialogs;
         MessageBoxes& messageBoxes;
         Takes& takes;
+        Screens& screens;
     };
 
     // `window` is the parent of every presentation; `libraryFolder` is the folder that holds the library.
@@ -50,6 +53,8 @@ public:
     Editor* editor() const;
     // The selected script's newest take.
     std::optional<Take> lastTake() const;
+    // The speaking rate the editor's estimates use, as the settings set it or the takes taught it.
+    SpeakingPace& pace() const { return *m_pace; }
 
     void newScript();
     void editScript();
@@ -92,6 +97,7 @@ Q_SIGNALS:
 
 private:
     void changePresentations(const std::function<void(Presentations&)>& change);
+    void followSpeakingRate();
     void openEditor(const Recording& draft);
     void openTakeSheet(const Take& take, const Recording& script);
     void openRoughCut(const Take& take);
@@ -104,6 +110,7 @@ private:
     QString m_libraryFolder;
     QWidget* m_window;
     ErrorAlert* m_alert;
+    SpeakingPace* m_pace;
     Presentations m_presentations;
     QPointer<Editor> m_editor;
     QStringList m_waitingFiles; // named while the library was loading or saving
