@@ -71,7 +71,8 @@ const QList<Row> rows = {
      library + stage +
          QList{Command::StartPause, Command::PreviousSection, Command::RestartScript, Command::LastTake,
                Command::ExportRoughCut}},
-    {"no script", State::NoScript, stage + QList{Command::NewScript, Command::ImportMarkdown, Command::FormatHelp}},
+    {"no script", State::NoScript,
+     stage + QList{Command::NewScript, Command::ImportMarkdown, Command::FormatHelp}},
     {"loading", State::Loading, stage + QList{Command::FormatHelp}},
     {"unreadable library", State::Unreadable, stage + QList{Command::FormatHelp}},
     {"a sheet open", State::Sheet, {}},

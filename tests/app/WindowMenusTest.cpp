@@ -57,10 +57,9 @@ TEST(WindowMenus, MenusHoldTheItemsWithTheirShortcutsInOrder) {
     EXPECT_EQ(itemsOf(1), (QStringList{u"Undo"_s, u"Redo"_s, u"-"_s, u"Settings…"_s}));
     EXPECT_EQ(itemsOf(2), (QStringList{u"Edit script…"_s, u"Delete script…"_s, u"Export chapters…"_s,
                                        u"Export rough cut…"_s, u"-"_s, u"Script format && prompt…"_s}));
-    EXPECT_EQ(itemsOf(3),
-              (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s, u"Retake section"_s,
-                           u"Restart script"_s, u"-"_s, u"Last take…"_s, u"-"_s, u"Stage view"_s,
-                           u"Show on another device…"_s}));
+    EXPECT_EQ(itemsOf(3), (QStringList{u"Start"_s, u"Previous section"_s, u"Next section"_s,
+                                       u"Retake section"_s, u"Restart script"_s, u"-"_s, u"Last take…"_s,
+                                       u"-"_s, u"Stage view"_s, u"Show on another device…"_s}));
     EXPECT_EQ(itemsOf(4), (QStringList{u"Pacewell Help"_s, u"Contact support…"_s}));
 
     struct Shortcut {
