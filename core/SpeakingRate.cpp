@@ -2,7 +2,9 @@
 
 #include "core/SpeechPace.h"
 
+#include <QHash>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -19,19 +21,48 @@ bool completed(const Take& take, qsizetype entry) {
         const qint64 planned = take.sections.value(stay.section).plannedSeconds;
         return toTheNext && stay.playedSeconds() * 2 >= double(planned);
     }
+    case TakeExit::Retake: // said again: this attempt tells nothing of the pace, the next one does
     case TakeExit::EndOfTake:
         return false;
     }
     return false;
 }
 
-const Cue* cueOf(const QList<Recording>& scripts, const QUuid& scriptId, const QUuid& sectionId) {
-    const auto script = std::ranges::find(scripts, scriptId, &Recording::id);
-    if (script == scripts.end())
-        return nullptr;
-    const auto cue = std::ranges::find(script->cues, sectionId, &Cue::id);
-    return cue == script->cues.end() ? nullptr : &*cue;
-}
+// The sections of a take's script by id, and their word counts as they are asked for: takes of one script
+// share its sections, and a long script would otherwise be searched and counted once per stay.
+class ScriptWords {
+public:
+    explicit ScriptWords(const QList<Recording>& scripts) : m_scripts(scripts) {}
+
+    // The words of section `sectionId` of script `scriptId` as it is now; nothing when either is gone.
+    std::optional<qsizetype> of(const QUuid& scriptId, const QUuid& sectionId) {
+        const auto& cues = cuesOf(scriptId);
+        const auto cue = cues.constFind(sectionId);
+        if (cue == cues.cend())
+            return std::nullopt;
+        auto words = m_words.constFind(*cue);
+        if (words == m_words.cend())
+            words = m_words.insert(*cue, SpeechPace::wordCount((*cue)->script));
+        return *words;
+    }
+
+private:
+    const QHash<QUuid, const Cue*>& cuesOf(const QUuid& scriptId) {
+        auto known = m_cues.constFind(scriptId);
+        if (known != m_cues.cend())
+            return *known;
+        QHash<QUuid, const Cue*> cues;
+        if (const auto script = std::ranges::find(m_scripts, scriptId, &Recording::id);
+            script != m_scripts.end())
+            for (const Cue& cue : script->cues)
+                cues.insert(cue.id, &cue);
+        return *m_cues.insert(scriptId, cues);
+    }
+
+    const QList<Recording>& m_scripts;
+    QHash<QUuid, QHash<QUuid, const Cue*>> m_cues;
+    QHash<const Cue*, qsizetype> m_words;
+};
 
 double median(QList<double> values) {
     std::ranges::sort(values);
@@ -51,16 +82,15 @@ SpeakingRate SpeakingRate::byHand(double wordsPerMinute) {
 
 SpeakingRate SpeakingRate::fromTakes(const QList<Take>& takes, const QList<Recording>& scripts) {
     QList<double> rates;
+    ScriptWords words(scripts);
     for (const Take& take : takes.mid(std::max<qsizetype>(0, takes.size() - recentTakes)))
         for (qsizetype i = 0; i < take.entries.size(); ++i) {
             const TakeEntry& stay = take.entries.at(i);
-            const TakeSection section = take.sections.value(stay.section);
-            const Cue* cue = cueOf(scripts, take.scriptId, section.id);
-            if (!cue || stay.playedSeconds() <= 0 || !completed(take, i))
+            if (stay.playedSeconds() <= 0 || !completed(take, i))
                 continue;
-            const qsizetype words = SpeechPace::wordCount(cue->script);
-            if (words >= fewestWords)
-                rates << double(words) * 60 / stay.playedSeconds();
+            const auto count = words.of(take.scriptId, take.sections.value(stay.section).id);
+            if (count && *count >= fewestWords)
+                rates << double(*count) * 60 / stay.playedSeconds();
         }
     if (rates.isEmpty())
         return usual();
