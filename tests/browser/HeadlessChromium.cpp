@@ -68,7 +68,7 @@ HeadlessChromium::~HeadlessChromium() {
         ::kill(-group, SIGKILL);
     m_process.waitForFinished(5000);
     // Its helpers may outlast it for a moment; the profile goes once they have.
-    QTest::qWaitFor([group] { return ::kill(-group, 0) != 0; }, 5000);
+    (void)QTest::qWaitFor([group] { return ::kill(-group, 0) != 0; }, 5000);
 }
 
 bool HeadlessChromium::connectToBrowser() {
@@ -91,7 +91,7 @@ bool HeadlessChromium::connectToBrowser() {
         return false;
     }
     QString page;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             const std::optional<QJsonObject> targets = send(u"Target.getTargets"_s, {}, {}, 5000);
             for (const QJsonValue target : targets.value_or(QJsonObject()).value(u"targetInfos"_s).toArray())

@@ -212,9 +212,10 @@ TEST(Chapters, ListedLengthsTable) {
         SCOPED_TRACE(c.name);
         const QList<qint64> lengths = Chapters::listedLengths(c.chapters);
         EXPECT_EQ(lengths, c.lengths);
-        if (!c.chapters.isEmpty())
+        if (!c.chapters.isEmpty()) {
             EXPECT_EQ(std::accumulate(lengths.begin(), lengths.end(), qint64(0)),
                       qint64(std::floor(c.chapters.last().end)));
+        }
     }
 }
 

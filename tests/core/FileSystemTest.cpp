@@ -76,8 +76,9 @@ TEST(FileSystem, CleanUpRemovesTheTemporariesKilledWritersLeftAndNothingAPersonN
     const QStringList before = entries(dir.path());
     ASSERT_EQ(before.size(), kept.size() + 2) << before.join(u' ').toStdString();
     for (const QString& name : before)
-        if (!kept.contains(name))
+        if (!kept.contains(name)) {
             EXPECT_TRUE(FileSystem::isTemporaryName(name)) << name.toStdString();
+        }
     for (const QString& name : userFiles)
         EXPECT_FALSE(FileSystem::isTemporaryName(name)) << name.toStdString();
 

@@ -88,7 +88,7 @@ TEST(Icons, BundledDrawingsAreVisibleAndTakeTheTint) {
 TEST(Icons, DesktopThemeWinsButHicolorIsNotSearched) {
     Icons::install();
     QTemporaryDir root;
-    for (const QString theme : {u"Fixture"_s, u"hicolor"_s}) {
+    for (const QString& theme : {u"Fixture"_s, u"hicolor"_s}) {
         const QDir dir(root.filePath(theme));
         ASSERT_TRUE(dir.mkpath(u"scalable/actions"_s));
         QFile index(dir.filePath(u"index.theme"_s));

@@ -236,8 +236,9 @@ TEST(SingleInstance, ALockFileWithNoLiveHolderNeverBlocksAStart) {
         EXPECT_EQ(SingleInstance(library.path(), runtime.path(), 200ms).start(),
                   SingleInstance::Role::Secondary);
         EXPECT_TRUE(activations.wait(5000));
-        if (!c.holdsLock && c.content)
+        if (!c.holdsLock && c.content) {
             EXPECT_EQ(readTestFile(lockPathOf(library)), *c.content); // another machine's record is its own
+        }
     }
 }
 

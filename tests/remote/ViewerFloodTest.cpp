@@ -168,7 +168,7 @@ TEST(ViewerFlood, LeavesTheWindowAnsweringAndTheLibraryUntouched) {
     ASSERT_TRUE(page.waitForConnected(5000));
     page.write("GET /" + secret + " HTTP/1.1\r\nHost: x\r\n\r\n");
     QByteArray answer;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             answer += page.readAll();
             return answer.contains("</html>");

@@ -319,8 +319,9 @@ TEST(StageView, TheMovingTextShowsWhatAFreshDrawingShows) {
         moving.show();
         for (int step = 1; step <= 400; ++step) {
             const QImage image = shown(step / 1000.0, mirrored, &moving);
-            if (step % 8 == 0)
+            if (step % 8 == 0) {
                 ASSERT_EQ(image, shown(step / 1000.0, mirrored)) << "at step " << step;
+            }
         }
         EXPECT_GT(moving.offset(), 3 * QFontMetricsF(moving.font()).lineSpacing()) << "several lines passed";
     }
